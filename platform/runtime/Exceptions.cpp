@@ -1,0 +1,44 @@
+#include "platform/runtime/Exceptions.h"
+
+#include <cerrno>
+
+namespace vessa {
+
+namespace {
+
+// The run time names four kinds of failure; Linux reports each under a few errno values.
+std::string InOutMessage(int code) {
+  switch (code) {
+    case ENOENT: return "File not found";
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case EINVAL: return "Invalid filename";
+    case EMFILE:
+    case ENFILE: return "Too many open files";
+    case EACCES:
+    case EPERM: return "File access denied";
+    default: return "I/O error " + std::to_string(code);
+  }
+}
+
+}  // namespace
+
+EListError::EListError() : Exception("List index out of bounds") {}
+
+EInvalidCast::EInvalidCast() : Exception("Invalid class typecast") {}
+
+EFCreateError::EFCreateError(const std::string& path) : EStreamError("Cannot create file " + path) {}
+
+EFOpenError::EFOpenError(const std::string& path) : EStreamError("Cannot open file " + path) {}
+
+EWriteError::EWriteError() : EStreamError("Stream write error") {}
+
+EReadError::EReadError() : EStreamError("Stream read error") {}
+
+EReadError::EReadError(const std::string& component, const std::string& property,
+                       const std::string& message)
+    : EStreamError("Error reading " + component + "." + property + ": " + message) {}
+
+EInOutError::EInOutError(int errorCode) : Exception(InOutMessage(errorCode)), FErrorCode(errorCode) {}
+
+}  // namespace vessa

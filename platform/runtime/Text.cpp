@@ -1,0 +1,129 @@
+#include "platform/runtime/Text.h"
+
+#include <unicode/ucasemap.h>
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include <memory>
+
+namespace vessa {
+
+namespace {
+
+// Bytes that do not start a well-formed character sort after every code point, each as itself.
+constexpr UChar32 kFirstRawByte = 0x110000;
+
+char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c; }
+
+bool IsAscii(char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; }
+
+// Reads the character at `i` and advances past it; an ill-formed byte is read alone.
+UChar32 NextFolded(std::string_view s, std::size_t& i) {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(s.data());
+  const auto length = static_cast<int32_t>(s.size());
+  auto pos = static_cast<int32_t>(i);
+  const int32_t start = pos;
+  UChar32 c;
+  U8_NEXT(bytes, pos, length, c);
+  if (c < 0) {
+    pos = start + 1;
+    c = kFirstRawByte + bytes[start];
+  } else {
+    c = u_foldCase(c, U_FOLD_CASE_DEFAULT);
+  }
+  i = static_cast<std::size_t>(pos);
+  return c;
+}
+
+struct CaseMapCloser {
+  void operator()(UCaseMap* map) const { ucasemap_close(map); }
+};
+
+}  // namespace
+
+std::string AnsiLowerCase(std::string_view text) {
+  bool ascii = true;
+  for (char c : text) ascii = ascii && IsAscii(c);
+  if (ascii) {
+    std::string lower(text);
+    for (char& c : lower) c = AsciiLower(c);
+    return lower;
+  }
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<UCaseMap, CaseMapCloser> map(ucasemap_open("", 0, &status));
+  std::string lower(text.size() + 16, '\0');
+  for (;;) {
+    status = U_ZERO_ERROR;
+    const int32_t length =
+        ucasemap_utf8ToLower(map.get(), lower.data(), static_cast<int32_t>(lower.size()),
+                             text.data(), static_cast<int32_t>(text.size()), &status);
+    if (status == U_BUFFER_OVERFLOW_ERROR) {
+      lower.resize(static_cast<std::size_t>(length));
+      continue;
+    }
+    if (U_FAILURE(status)) return std::string(text);
+    lower.resize(static_cast<std::size_t>(length));
+    return lower;
+  }
+}
+
+int AnsiCompareText(std::string_view a, std::string_view b) {
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (IsAscii(a[i]) && IsAscii(b[j])) {
+      const char x = AsciiLower(a[i++]);
+      const char y = AsciiLower(b[j++]);
+      if (x != y) return x < y ? -1 : 1;
+      continue;
+    }
+    const UChar32 x = NextFolded(a, i);
+    const UChar32 y = NextFolded(b, j);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (i < a.size()) return 1;
+  if (j < b.size()) return -1;
+  return 0;
+}
+
+bool AnsiSameText(std::string_view a, std::string_view b) { return AnsiCompareText(a, b) == 0; }
+
+int CompareText(std::string_view a, std::string_view b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto x = static_cast<unsigned char>(AsciiLower(a[i]));
+    const auto y = static_cast<unsigned char>(AsciiLower(b[i]));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
+}
+
+bool SameText(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && CompareText(a, b) == 0;
+}
+
+std::string_view CutToCapacity(std::string_view text, std::size_t capacity) {
+  if (text.size() <= capacity) return text;
+  // Step back over the continuation bytes of the character that would be split; a character
+  // has at most three of them, so a longer run is ill-formed text and is cut where it stands.
+  auto isContinuation = [&](std::size_t i) {
+    return (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+  };
+  std::size_t end = capacity;
+  while (end > 0 && capacity - end < 3 && isContinuation(end)) --end;
+  return text.substr(0, isContinuation(end) ? capacity : end);
+}
+
+bool IsValidUtf8(std::string_view text) {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+  const auto length = static_cast<int32_t>(text.size());
+  for (int32_t i = 0; i < length;) {
+    UChar32 c;
+    U8_NEXT(bytes, i, length, c);
+    if (c < 0) return false;
+  }
+  return true;
+}
+
+}  // namespace vessa
