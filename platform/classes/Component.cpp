@@ -1,0 +1,124 @@
+#include "platform/classes/Component.h"
+
+#include <algorithm>
+
+#include "platform/runtime/Text.h"
+
+namespace vessa {
+
+namespace {
+
+bool IsIdentifier(std::string_view name) {
+  auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (name.empty() || !letter(name.front())) return false;
+  return std::all_of(name.begin(), name.end(), [&](char c) { return letter(c) || digit(c); });
+}
+
+}  // namespace
+
+VESSA_PUBLISHED(TComponent, Property("Name", &Self::Name, &Self::SetName))
+
+TComponent::TComponent(TComponent* owner) {
+  if (owner == nullptr) return;
+  if (owner->IsDesigning()) FComponentState.Include(TComponentStateFlag::Designing);
+  owner->InsertComponent(this);
+}
+
+TComponent::~TComponent() {
+  Destroying();
+  DestroyComponents();
+  if (FOwner != nullptr) FOwner->RemoveComponent(this);
+}
+
+void TComponent::Free() {
+  BeforeDestruction();
+  for (TComponent* component : FComponents) component->Destroying();
+  if (FOwner != nullptr) FOwner->RemoveComponent(this);
+  delete this;
+}
+
+void TComponent::SetName(std::string name) {
+  if (name == FName) return;
+  if (!name.empty() && !IsIdentifier(name)) {
+    throw EComponentError("'" + name + "' is not a valid component name");
+  }
+  if (FOwner != nullptr && !name.empty()) {
+    const TComponent* other = FOwner->FindComponent(name);
+    if (other != nullptr && other != this) {
+      throw EComponentError("A component named " + name + " already exists");
+    }
+  }
+  FName = std::move(name);
+}
+
+TComponent* TComponent::Components(int index) const {
+  if (index < 0 || index >= ComponentCount()) throw EListError();
+  return FComponents[static_cast<std::size_t>(index)];
+}
+
+TComponent* TComponent::FindComponent(std::string_view name) const {
+  if (name.empty()) return nullptr;
+  for (TComponent* component : FComponents) {
+    if (SameText(component->FName, name)) return component;
+  }
+  return nullptr;
+}
+
+void TComponent::SetDesigning(bool on, bool deep) {
+  SetState(TComponentStateFlag::Designing, on);
+  if (!deep) return;
+  for (TComponent* component : FComponents) component->SetDesigning(on, true);
+}
+
+void TComponent::Loaded() { SetState(TComponentStateFlag::Loading, false); }
+
+void TComponent::Notification(TComponent* component, TOperation operation) {
+  // Index loop: a handler may not add or remove components, but must not see a stale end.
+  for (std::size_t i = 0; i < FComponents.size(); ++i) {
+    FComponents[i]->Notification(component, operation);
+  }
+}
+
+void TComponent::InsertComponent(TComponent* component) {
+  if (component->FOwner != nullptr) component->FOwner->RemoveComponent(component);
+  FComponents.push_back(component);
+  component->FOwner = this;
+  Notification(component, TOperation::Insert);
+}
+
+void TComponent::RemoveComponent(TComponent* component) {
+  Notification(component, TOperation::Remove);
+  Detach(component);
+}
+
+void TComponent::DestroyComponents() {
+  // The owner is going as a whole: its components are freed without removal notices.
+  while (!FComponents.empty()) {
+    TComponent* last = FComponents.back();
+    Detach(last);
+    last->Free();
+  }
+}
+
+void TComponent::Destroying() {
+  if (IsDestroying()) return;
+  FComponentState.Include(TComponentStateFlag::Destroying);
+  for (TComponent* component : FComponents) component->Destroying();
+}
+
+void TComponent::SetState(TComponentStateFlag flag, bool on) {
+  if (on) {
+    FComponentState.Include(flag);
+  } else {
+    FComponentState.Exclude(flag);
+  }
+}
+
+void TComponent::Detach(TComponent* component) {
+  auto it = std::find(FComponents.begin(), FComponents.end(), component);
+  if (it != FComponents.end()) FComponents.erase(it);
+  component->FOwner = nullptr;
+}
+
+}  // namespace vessa

@@ -1,0 +1,110 @@
+#pragma once
+
+// TComponent: a named object that may own other components. An owner frees what it owns;
+// a freed component leaves its owner, whose components are told of the removal while the
+// removed one is still whole.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/classes/Persistent.h"
+#include "platform/classes/Set.h"
+#include "platform/classes/TypInfo.h"
+
+namespace vessa {
+
+enum class TComponentStateFlag {
+  Loading,     // from the start of reading a stored component until Loaded
+  Writing,     // while form storage writes the component and all that it owns
+  Destroying,  // set on a component and everything it owns before any of them is destroyed
+  Designing,   // the component is being edited in a designer; taken from the owner
+};
+using TComponentState = TSet<TComponentStateFlag>;
+
+enum class TOperation { Insert, Remove };
+
+class TComponent : public TPersistent {
+  VESSA_PUBLISHED_CLASS(TComponent, TPersistent)
+
+public:
+  // The owner adopts the new component; a designing owner makes it designing too.
+  explicit TComponent(TComponent* owner);
+  // Prefer Free(): a component deleted directly is taken out of its owner only once its
+  // derived parts are gone.
+  ~TComponent() override;
+
+  // Frees the component: BeforeDestruction runs while it is whole and still owned, its own
+  // components are marked destroying, it leaves its owner (every component of the owner is
+  // notified of the removal while it is still whole), and then it is destroyed. The component
+  // itself is marked destroying only when its owner is being destroyed.
+  void Free();
+
+  const std::string& Name() const { return FName; }
+  // Raises when the name is not an identifier, or when another component of the owner has
+  // it (ASCII case ignored). An empty name is allowed.
+  void SetName(std::string name);
+
+  TComponent* Owner() const { return FOwner; }
+  int ComponentCount() const { return static_cast<int>(FComponents.size()); }
+  // The owned component at `index`, in creation order; EListError outside the list.
+  TComponent* Components(int index) const;
+  // The owned component of that name (ASCII case ignored), or null.
+  TComponent* FindComponent(std::string_view name) const;
+
+  TComponentState ComponentState() const { return FComponentState; }
+  bool IsLoading() const { return FComponentState.Contains(TComponentStateFlag::Loading); }
+  bool IsWriting() const { return FComponentState.Contains(TComponentStateFlag::Writing); }
+  bool IsDestroying() const { return FComponentState.Contains(TComponentStateFlag::Destroying); }
+  bool IsDesigning() const { return FComponentState.Contains(TComponentStateFlag::Designing); }
+
+  // Framework use: form storage sets loading and writing, a designer sets designing.
+  void SetLoading(bool on) { SetState(TComponentStateFlag::Loading, on); }
+  void SetWriting(bool on) { SetState(TComponentStateFlag::Writing, on); }
+  // Sets designing on this component and, when `deep`, on everything it owns.
+  void SetDesigning(bool on, bool deep = true);
+
+  // The first step of Free, while the component is whole and still owned.
+  virtual void BeforeDestruction() {}
+  // Called by form storage once the whole form is read; ends the loading state.
+  virtual void Loaded();
+  // Called on the owner and, through it, on every component it owns when a component is
+  // inserted into or removed from the owner.
+  virtual void Notification(TComponent* component, TOperation operation);
+
+  // Adopts `component`, which must have no owner, and notifies (Insert).
+  void InsertComponent(TComponent* component);
+  // Releases `component` without freeing it, after notifying (Remove).
+  void RemoveComponent(TComponent* component);
+  // Frees every owned component, the last created first.
+  void DestroyComponents();
+  // Marks this component and everything it owns, recursively, as destroying.
+  void Destroying();
+
+private:
+  void SetState(TComponentStateFlag flag, bool on);
+  void Detach(TComponent* component);
+
+  std::string FName;
+  TComponent* FOwner = nullptr;
+  std::vector<TComponent*> FComponents;
+  TComponentState FComponentState;
+};
+
+// Frees a component through TComponent::Free, for std::unique_ptr.
+struct TComponentDeleter {
+  void operator()(TComponent* component) const {
+    if (component != nullptr) component->Free();
+  }
+};
+template <class T>
+using TComponentPtr = std::unique_ptr<T, TComponentDeleter>;
+
+// A component name that is no identifier, or that its owner already holds.
+class EComponentError : public Exception {
+public:
+  using Exception::Exception;
+};
+
+}  // namespace vessa

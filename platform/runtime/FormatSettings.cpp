@@ -1,0 +1,7 @@
+#include "platform/runtime/FormatSettings.h"
+
+namespace vessa {
+
+TFormatSettings FormatSettings;
+
+}  // namespace vessa
