@@ -4,6 +4,7 @@
 // a freed component leaves its owner, whose components are told of the removal while the
 // removed one is still whole.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -64,6 +65,15 @@ public:
   void SetWriting(bool on) { SetState(TComponentStateFlag::Writing, on); }
   // Sets designing on this component and, when `deep`, on everything it owns.
   void SetDesigning(bool on, bool deep = true);
+
+  // Form storage nests a component's stored block inside its parent's: a control inside its
+  // parent control, a menu item inside its menu. The parent is no owner: the form owns all.
+  virtual TComponent* GetParentComponent() const { return nullptr; }
+  virtual void SetParentComponent(TComponent* /*parent*/) {}
+  // Calls `proc` for each child that form storage writes nested inside this component, in
+  // order; `root` is the component being written (the form).
+  virtual void GetChildren(const std::function<void(TComponent*)>& /*proc*/,
+                           TComponent* /*root*/) const {}
 
   // The first step of Free, while the component is whole and still owned.
   virtual void BeforeDestruction() {}
