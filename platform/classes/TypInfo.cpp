@@ -31,6 +31,29 @@ std::vector<const TPropInfo*> BuildPropList(const TClass& cls) {
   return list;
 }
 
+// Lists every published property in declaration order, ancestors first; a descendant's
+// property of a name already listed takes that entry's place.
+std::vector<const TPropInfo*> BuildDeclaredPropList(const TClass& cls) {
+  std::vector<const TClass*> chain;
+  for (const TClass* c = &cls; c != nullptr; c = c->ClassParent()) chain.push_back(c);
+  std::vector<const TPropInfo*> list;
+  for (auto c = chain.rbegin(); c != chain.rend(); ++c) {
+    const TClassPublished* table = (*c)->Published();
+    if (table == nullptr) continue;
+    for (const TPropInfo& prop : table->Properties) {
+      auto same = std::find_if(list.begin(), list.end(), [&](const TPropInfo* p) {
+        return SameText(p->Name, prop.Name);
+      });
+      if (same != list.end()) {
+        *same = &prop;
+      } else {
+        list.push_back(&prop);
+      }
+    }
+  }
+  return list;
+}
+
 [[noreturn]] void KindError(const TPropInfo& prop, const char* expected) {
   throw EPropertyError("Property " + std::string(prop.Name) + " is not " + expected);
 }
@@ -70,6 +93,13 @@ std::vector<const TPropInfo*> GetPropList(const TObject& object, TTypeKinds kind
   return GetPropList(object.ClassType(), kinds);
 }
 
+const std::vector<const TPropInfo*>& GetDeclaredPropList(const TClass& cls) {
+  static std::map<const TClass*, std::vector<const TPropInfo*>> cache;
+  auto it = cache.find(&cls);
+  if (it == cache.end()) it = cache.emplace(&cls, BuildDeclaredPropList(cls)).first;
+  return it->second;
+}
+
 const TPropInfo* GetPropInfo(const TClass& cls, std::string_view name) {
   for (const TClass* c = &cls; c != nullptr; c = c->ClassParent()) {
     const TClassPublished* table = c->Published();
@@ -91,6 +121,17 @@ const TMethodInfo* FindMethod(const TClass& cls, std::string_view name) {
     if (table == nullptr) continue;
     for (const TMethodInfo& method : table->Methods) {
       if (SameText(method.Name, name)) return &method;
+    }
+  }
+  return nullptr;
+}
+
+const TFieldInfo* FindField(const TClass& cls, std::string_view name) {
+  for (const TClass* c = &cls; c != nullptr; c = c->ClassParent()) {
+    const TClassPublished* table = c->Published();
+    if (table == nullptr) continue;
+    for (const TFieldInfo& field : table->Fields) {
+      if (SameText(field.Name, name)) return &field;
     }
   }
   return nullptr;
@@ -123,6 +164,23 @@ TObject* GetObjectProp(const TObject& object, const TPropInfo& prop) {
   return prop.GetObject(object);
 }
 
+void SetObjectProp(TObject& object, const TPropInfo& prop, TObject* value) {
+  if (prop.Kind != TTypeKind::Class) KindError(prop, "an object");
+  if (!prop.SetObject) ReadOnlyError(prop);
+  prop.SetObject(object, value);
+}
+
+TBytes GetBytesProp(const TObject& object, const TPropInfo& prop) {
+  if (prop.Kind != TTypeKind::Binary) KindError(prop, "binary");
+  return prop.GetBytes(object);
+}
+
+void SetBytesProp(TObject& object, const TPropInfo& prop, TBytes value) {
+  if (prop.Kind != TTypeKind::Binary) KindError(prop, "binary");
+  if (!prop.SetBytes) ReadOnlyError(prop);
+  prop.SetBytes(object, std::move(value));
+}
+
 TMethodRef GetMethodProp(const TObject& object, const TPropInfo& prop) {
   if (prop.Kind != TTypeKind::Method) KindError(prop, "an event");
   return prop.GetMethod(object);
@@ -146,11 +204,23 @@ bool IsStoredProp(const TObject& object, const TPropInfo& prop) {
 }
 
 std::string_view OrdinalName(const TPropInfo& prop, std::int64_t value) {
+  if (prop.Kind == TTypeKind::Integer) {
+    for (const TIdentMapEntry& ident : prop.Idents) {
+      if (ident.Value == value) return ident.Name;
+    }
+    return {};
+  }
   if (value < 0 || static_cast<std::size_t>(value) >= prop.Names.size()) return {};
   return prop.Names[static_cast<std::size_t>(value)];
 }
 
 std::optional<std::int64_t> OrdinalFromName(const TPropInfo& prop, std::string_view name) {
+  if (prop.Kind == TTypeKind::Integer) {
+    for (const TIdentMapEntry& ident : prop.Idents) {
+      if (SameText(ident.Name, name)) return ident.Value;
+    }
+    return std::nullopt;
+  }
   for (std::size_t i = 0; i < prop.Names.size(); ++i) {
     if (SameText(prop.Names[i], name)) return static_cast<std::int64_t>(i);
   }
