@@ -1,0 +1,335 @@
+#include "langfile/LangFile.h"
+
+#include <cstring>
+
+#include "langfile/LangFileNameToPath.h"
+#include "langfile/LangReader.h"
+#include "platform/runtime/FormatSettings.h"
+#include "platform/runtime/Streams.h"
+#include "platform/runtime/Text.h"
+
+namespace vessa {
+
+namespace {
+
+constexpr std::size_t kReservedAfterHeader = 10;
+constexpr std::size_t kReservedAfterFonts = 20;
+// The fewest bytes an entry can take: a font (empty name, size, style), a name (its length
+// byte), a component or a property (an empty byte string and a 16-bit number).
+constexpr std::size_t kLeastFontBytes = 4;
+constexpr std::size_t kLeastNameBytes = 1;
+constexpr std::size_t kLeastCompBytes = 3;
+constexpr std::size_t kLeastPropBytes = 3;
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// Fills the header fields from the reader, in the order of VisitHeaderFields.
+struct THeaderReader {
+  TvLangReader& Reader;
+
+  void Text(std::string_view field, std::string& value, std::size_t capacity) {
+    value = Reader.ReadText(capacity, field);
+  }
+  template <std::size_t N>
+  void Texts(std::string_view field, std::array<std::string, N>& values, std::size_t capacity) {
+    for (std::size_t i = 0; i < N; ++i) {
+      values[i] = Reader.ReadText(capacity, field, static_cast<int>(i));
+    }
+  }
+  void Byte(std::string_view, std::uint8_t& value) { value = Reader.ReadByte(); }
+  void Char(std::string_view, char& value) { value = Reader.ReadChar(); }
+  void Word(std::string_view, std::uint16_t& value) { value = Reader.ReadWord(); }
+  template <std::size_t N>
+  void Int32s(std::string_view, std::array<std::int32_t, N>& values) {
+    for (auto& value : values) value = Reader.ReadInt32();
+  }
+};
+
+// Reports a key or path that breaks the ascending order the writer keeps.
+void CheckOrder(TvLangReader& reader, std::size_t offset, std::string_view previous,
+                std::string_view current, std::string_view what) {
+  const int order = AnsiCompareText(previous, current);
+  if (order == 0) {
+    reader.Report(offset, std::string(what) + " " + Quoted(current) + " is repeated");
+  } else if (order > 0) {
+    reader.Report(offset, std::string(what) + " " + Quoted(current) + " is out of order (after " +
+                              Quoted(previous) + ")");
+  }
+}
+
+}  // namespace
+
+struct TvLangFile::TFiledIdent {
+  std::size_t Offset;
+  std::uint16_t Ident;
+  std::string_view Key;
+  std::string_view Path;
+};
+
+TvLangFile::TvLangFile(std::string_view languageName)
+    : TvLangFile(LangFileNameToPath(languageName), NoLoad) {
+  // A derived class that loads differently constructs with NoLoad and calls Load itself, so
+  // that its own Load runs.
+  Load();
+}
+
+TvLangFile::TvLangFile(std::string path, TNoLoad) : FFileName(std::move(path)) {}
+
+TvLangFile::~TvLangFile() = default;
+
+std::vector<std::uint8_t> TvLangFile::ReadFileBytes() {
+  std::unique_ptr<TFileStream> stream;
+  try {
+    stream = std::make_unique<TFileStream>(FFileName, TFileMode::OpenReadWrite);
+    FIsNew = false;
+  } catch (const EFOpenError&) {
+    // A missing file is a new language. CreateNew never empties or replaces a file that
+    // exists but could not be opened (read-only, or held by another process).
+    stream = std::make_unique<TFileStream>(FFileName, TFileMode::CreateNew);
+  }
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(stream->Size()));
+  stream->ReadBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+  return bytes;
+}
+
+void TvLangFile::Load() { LoadFromBytes(ReadFileBytes()); }
+
+void TvLangFile::LoadFromBytes(std::span<const std::uint8_t> bytes, TLangFileProblems* problems) {
+  FIsNew = bytes.empty();
+  if (FIsNew) return;
+  TvLangReader reader(bytes, FFileName, problems);
+  Parse(reader);
+}
+
+void TvLangFile::Parse(TvLangReader& reader) {
+  ReadHeader(reader);
+  reader.BeginSection("reserved block after the header");
+  reader.Skip(kReservedAfterHeader);
+  ReadFonts(reader);
+  reader.BeginSection("reserved block after the font table");
+  reader.Skip(kReservedAfterFonts);
+  ReadNames(reader);
+  std::vector<TFiledIdent> filed;
+  ReadPropIndex(reader, filed);
+  const std::size_t firstEntry = ReadIdentTable(reader);
+  ReadStringPool(reader, firstEntry);
+  if (reader.Diagnosing()) ReportMissingIdents(reader, filed);
+}
+
+void TvLangFile::ReadHeader(TvLangReader& reader) {
+  reader.BeginSection("header");
+  const std::size_t start = reader.Offset();
+  const std::string_view magic = reader.ReadBytes(LangCapacity::Magic);
+  if (magic != "LF") {
+    reader.ReportFatal(start, "the file does not begin with \"LF\"");
+    throw Exception("Not a language file or old version (1.1)");
+  }
+  FHeader.Magic = magic;
+  const std::size_t versionOffset = reader.Offset();
+  FHeader.Version = reader.ReadBytes(LangCapacity::Version);
+  FOffsetSize = FHeader.Version == "1.50" ? 2 : 4;
+  if (reader.Diagnosing() && FHeader.Version != "1.50" && FHeader.Version != "2.00") {
+    reader.Report(versionOffset, "unknown version " + Quoted(FHeader.Version) +
+                                     "; read with 4-byte string offsets");
+  }
+  THeaderReader fields{reader};
+  VisitHeaderFields(FHeader, fields);
+}
+
+void TvLangFile::ReadFonts(TvLangReader& reader) {
+  ClearFonts();
+  reader.BeginSection("font table");
+  FFontSectionByte = reader.ReadByte();
+  const std::size_t countOffset = reader.Offset();
+  const std::int32_t count = reader.ReadInt32();
+  if (count < 0) {
+    if (reader.Diagnosing()) {
+      reader.Report(countOffset, "font count " + std::to_string(count) + " is negative; no fonts");
+    }
+    return;
+  }
+  reader.RequireEntries(static_cast<std::size_t>(count), kLeastFontBytes);
+  FFonts.reserve(static_cast<std::size_t>(count));
+  for (std::int32_t i = 0; i < count; ++i) {
+    auto item = std::make_unique<TvFontItem>();
+    item->Name = reader.ReadByteString();
+    item->Size = reader.ReadWord();
+    item->Style = reader.ReadByte();
+    FFonts.push_back(std::move(item));
+  }
+}
+
+void TvLangFile::ReadNames(TvLangReader& reader) {
+  reader.BeginSection("name list");
+  const std::uint16_t count = reader.ReadCount(kLeastNameBytes);
+  for (std::uint16_t i = 0; i < count; ++i) FNameList.Add(std::string(reader.ReadByteString()));
+}
+
+void TvLangFile::ReadPropIndex(TvLangReader& reader, std::vector<TFiledIdent>& filed) {
+  reader.BeginSection("property index");
+  FProps.Clear();
+  const std::uint16_t compCount = reader.ReadCount(kLeastCompBytes);
+  std::string_view previousKey;
+  for (std::uint16_t c = 0; c < compCount; ++c) {
+    const std::size_t keyOffset = reader.Offset();
+    const std::string_view key = reader.ReadByteString();
+    if (reader.Diagnosing() && c > 0) {
+      CheckOrder(reader, keyOffset, previousKey, key, "component key");
+    }
+    previousKey = key;
+    const std::uint16_t propCount = reader.ReadCount(kLeastPropBytes);
+    std::string_view previousPath;
+    for (std::uint16_t p = 0; p < propCount; ++p) {
+      const std::size_t pathOffset = reader.Offset();
+      const std::string_view path = reader.ReadByteString();
+      const std::size_t identOffset = reader.Offset();
+      const std::uint16_t ident = reader.ReadWord();
+      FProps.Add(key, path, ident);
+      if (reader.Diagnosing()) {
+        if (p > 0) CheckOrder(reader, pathOffset, previousPath, path, "property path");
+        filed.push_back({identOffset, ident, key, path});
+      }
+      previousPath = path;
+    }
+  }
+}
+
+std::size_t TvLangFile::ReadIdentTable(TvLangReader& reader) {
+  reader.BeginSection("identifier table");
+  FIdents.clear();
+  const std::size_t entrySize = 4 + static_cast<std::size_t>(FOffsetSize);
+  const std::uint16_t count = reader.ReadCount(entrySize);
+  const std::size_t firstEntry = reader.Offset();
+  FIdents.reserve(count);
+  for (std::uint16_t i = 0; i < count; ++i) {
+    const std::size_t entryOffset = reader.Offset();
+    TvIdentRec rec;
+    rec.Ident = reader.ReadWord();
+    rec.Offset = FOffsetSize == 2 ? reader.ReadWord() : reader.ReadLongWord();
+    rec.Font = reader.ReadWord();
+    if (reader.Diagnosing()) {
+      const std::string ident = "identifier " + std::to_string(rec.Ident);
+      if (i > 0 && rec.Ident == FIdents.back().Ident) {
+        reader.Report(entryOffset, ident + " is repeated; a look-up finds either entry");
+      } else if (i > 0 && rec.Ident < FIdents.back().Ident) {
+        reader.Report(entryOffset, ident + " is out of order (after " +
+                                       std::to_string(FIdents.back().Ident) +
+                                       "); look-ups may miss it");
+      }
+      if (rec.Font > FontCount()) {
+        reader.Report(entryOffset, ident + " has font number " + std::to_string(rec.Font) +
+                                       ", above the font count " + std::to_string(FontCount()) +
+                                       "; no font");
+      }
+    }
+    FIdents.push_back(std::move(rec));
+  }
+  return firstEntry;
+}
+
+void TvLangFile::ReadStringPool(TvLangReader& reader, std::size_t firstEntryOffset) {
+  reader.BeginSection("string pool");
+  const std::size_t poolStart = reader.Offset();
+  const std::string_view pool = reader.ReadRest();
+  const std::size_t entrySize = 4 + static_cast<std::size_t>(FOffsetSize);
+  for (std::size_t i = 0; i < FIdents.size(); ++i) {
+    TvIdentRec& rec = FIdents[i];
+    if (rec.Offset >= pool.size()) {
+      // An offset that leaves the pool has no string to give.
+      if (reader.Diagnosing()) {
+        reader.Report("identifier table", firstEntryOffset + i * entrySize,
+                      "identifier " + std::to_string(rec.Ident) + " has offset " +
+                          std::to_string(rec.Offset) + ", outside the pool of " +
+                          std::to_string(pool.size()) + " bytes; read as empty");
+      }
+      continue;
+    }
+    const std::string_view rest = pool.substr(rec.Offset);
+    const auto* zero = static_cast<const char*>(std::memchr(rest.data(), 0, rest.size()));
+    if (zero == nullptr) {
+      if (reader.Diagnosing()) {
+        reader.Report(poolStart + rec.Offset, "the string of identifier " +
+                                                  std::to_string(rec.Ident) +
+                                                  " has no zero byte; cut at the end of the file");
+      }
+      rec.Str = rest;
+    } else {
+      rec.Str.assign(rest.data(), static_cast<std::size_t>(zero - rest.data()));
+    }
+  }
+}
+
+void TvLangFile::ReportMissingIdents(TvLangReader& reader,
+                                     const std::vector<TFiledIdent>& filed) const {
+  for (const TFiledIdent& entry : filed) {
+    if (FindIdent(entry.Ident) != -1) continue;
+    reader.Report("property index", entry.Offset,
+                  Quoted(entry.Key) + " " + Quoted(entry.Path) + " names identifier " +
+                      std::to_string(entry.Ident) + ", which the identifier table lacks");
+  }
+}
+
+void TvLangFile::ApplyLocale() const {
+  TFormatSettings& s = FormatSettings;
+  const TvLangHeader& h = FHeader;
+  s.CurrencyString = h.CurrencyString;
+  s.CurrencyFormat = h.CurrencyFormat;
+  s.NegCurrFormat = h.NegCurrFormat;
+  s.ThousandSeparator = h.ThousandSeparator;
+  s.DecimalSeparator = h.DecimalSeparator;
+  s.CurrencyDecimals = h.CurrencyDecimals;
+  s.DateSeparator = h.DateSeparator;
+  s.ShortDateFormat = h.ShortDateFormat;
+  s.LongDateFormat = h.LongDateFormat;
+  s.TimeSeparator = h.TimeSeparator;
+  s.TimeAMString = h.TimeAMString;
+  s.TimePMString = h.TimePMString;
+  s.ShortTimeFormat = h.ShortTimeFormat;
+  s.LongTimeFormat = h.LongTimeFormat;
+  s.ShortMonthNames = h.ShortMonthNames;
+  s.LongMonthNames = h.LongMonthNames;
+  s.ShortDayNames = h.ShortDayNames;
+  s.LongDayNames = h.LongDayNames;
+}
+
+int TvLangFile::FindIdent(std::uint16_t ident) const {
+  if (FIdents.empty()) return -1;
+  return SearchIdent(ident, 0, IdentCount() - 1);
+}
+
+int TvLangFile::SearchIdent(std::uint16_t ident, int low, int high) const {
+  if (high < low) return -1;
+  if (high == low) return Idents(low).Ident == ident ? low : -1;
+  const int middle = low + (high - low) / 2;
+  const std::uint16_t found = Idents(middle).Ident;
+  if (found > ident) return SearchIdent(ident, low, middle - 1);
+  if (found < ident) return SearchIdent(ident, middle + 1, high);
+  return middle;
+}
+
+int TvLangFile::FindPropIdent(std::string_view key, std::string_view path) {
+  return FProps.Find(key, path) ? FindIdent(FProps.Ident()) : -1;
+}
+
+TvLangStr& TvLangFile::StrAt(int position) {
+  FLangStr.SetIndex(position);
+  return FLangStr;
+}
+
+void TvLangFile::ClearFonts() { FFonts.clear(); }
+
+TvFontItem& TvLangFile::Fonts(int index) {
+  if (index < 0 || index >= FontCount()) throw EListError();
+  return *FFonts[static_cast<std::size_t>(index)];
+}
+
+const TvFontItem& TvLangFile::Fonts(int index) const {
+  return const_cast<TvLangFile*>(this)->Fonts(index);
+}
+
+const TvIdentRec& TvLangFile::Idents(int index) const {
+  if (index < 0 || index >= IdentCount()) throw EListError();
+  return FIdents[static_cast<std::size_t>(index)];
+}
+
+}  // namespace vessa

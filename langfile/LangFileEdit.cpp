@@ -1,0 +1,251 @@
+#include "langfile/LangFileEdit.h"
+
+#include <limits>
+
+#include "langfile/LangFileNameToPath.h"
+#include "langfile/LangWriter.h"
+#include "platform/runtime/FormatSettings.h"
+#include "platform/runtime/Streams.h"
+#include "platform/runtime/Text.h"
+
+namespace vessa {
+
+namespace {
+
+constexpr std::size_t kReservedAfterHeader = 10;
+constexpr std::size_t kReservedAfterFonts = 20;
+constexpr std::string_view kMagic = "LF";
+constexpr std::string_view kVersion = "2.00";
+
+// Writes the header fields, in the order of VisitHeaderFields.
+struct THeaderWriter {
+  TvLangWriter& Writer;
+
+  void Text(std::string_view field, const std::string& value, std::size_t capacity) {
+    Writer.WriteText(value, capacity, field);
+  }
+  template <std::size_t N>
+  void Texts(std::string_view field, const std::array<std::string, N>& values,
+             std::size_t capacity) {
+    for (std::size_t i = 0; i < N; ++i) {
+      Writer.WriteText(values[i], capacity, field, static_cast<int>(i));
+    }
+  }
+  void Byte(std::string_view, std::uint8_t value) { Writer.WriteByte(value); }
+  void Char(std::string_view, char value) { Writer.WriteChar(value); }
+  void Word(std::string_view, std::uint16_t value) { Writer.WriteWord(value); }
+  template <std::size_t N>
+  void Int32s(std::string_view, const std::array<std::int32_t, N>& values) {
+    for (std::int32_t value : values) Writer.WriteInt32(value);
+  }
+};
+
+std::string Cut(const std::string& text, std::size_t capacity) {
+  return std::string(CutToCapacity(text, capacity));
+}
+
+template <std::size_t N>
+void CutAll(std::array<std::string, N>& to, const std::array<std::string, N>& from,
+            std::size_t capacity) {
+  for (std::size_t i = 0; i < N; ++i) to[i] = Cut(from[i], capacity);
+}
+
+}  // namespace
+
+TvLangFileEdit::TvLangFileEdit(std::string_view languageName)
+    : TvLangFileEdit(LangFileNameToPath(languageName), NoLoad) {
+  Load();
+}
+
+TvLangFileEdit::TvLangFileEdit(std::string path, TNoLoad) : TvLangFile(std::move(path), NoLoad) {}
+
+void TvLangFileEdit::Save() {
+  std::vector<std::uint32_t> offsets;
+  const std::vector<std::uint8_t> bytes = BuildFile(offsets);
+  TAtomicFileStream stream(FFileName);
+  stream.WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+  stream.Commit();
+  FHeader.Magic = kMagic;
+  FHeader.Version = kVersion;
+  for (std::size_t i = 0; i < FIdents.size(); ++i) FIdents[i].Offset = offsets[i];
+  FIsNew = false;
+}
+
+std::vector<std::uint8_t> TvLangFileEdit::SaveToBytes() const {
+  std::vector<std::uint32_t> offsets;
+  return BuildFile(offsets);
+}
+
+std::vector<std::uint8_t> TvLangFileEdit::BuildFile(std::vector<std::uint32_t>& offsets) const {
+  TvLangWriter writer(FFileName);
+  WriteHeader(writer);
+  writer.BeginSection("reserved block after the header");
+  writer.WriteZeros(kReservedAfterHeader);
+  WriteFonts(writer);
+  writer.BeginSection("reserved block after the font table");
+  writer.WriteZeros(kReservedAfterFonts);
+  WriteNames(writer);
+  WritePropIndex(writer);
+  const std::string pool = WriteIdentTable(writer, offsets);
+  writer.BeginSection("string pool");
+  writer.WriteBytes(pool);
+  return writer.TakeBytes();
+}
+
+void TvLangFileEdit::WriteHeader(TvLangWriter& writer) const {
+  writer.BeginSection("header");
+  writer.WriteBytes(kMagic);
+  writer.WriteBytes(kVersion);
+  THeaderWriter fields{writer};
+  VisitHeaderFields(FHeader, fields);
+}
+
+void TvLangFileEdit::WriteFonts(TvLangWriter& writer) const {
+  writer.BeginSection("font table");
+  writer.WriteByte(FFontSectionByte);
+  writer.CheckLimit(FFonts.size(), std::numeric_limits<std::int32_t>::max(), "the number of fonts");
+  writer.WriteInt32(static_cast<std::int32_t>(FFonts.size()));
+  for (const auto& font : FFonts) {
+    writer.WriteByteString(font->Name, "font name");
+    writer.WriteWord(font->Size);
+    writer.WriteByte(font->Style);
+  }
+}
+
+void TvLangFileEdit::WriteNames(TvLangWriter& writer) const {
+  writer.BeginSection("name list");
+  writer.WriteCount(static_cast<std::size_t>(FNameList.Count()), "the number of names");
+  for (int i = 0; i < FNameList.Count(); ++i) writer.WriteByteString(FNameList.Strings(i), "name");
+}
+
+void TvLangFileEdit::WritePropIndex(TvLangWriter& writer) const {
+  writer.BeginSection("property index");
+  const TStringList& comps = FProps.Comps();
+  writer.WriteCount(static_cast<std::size_t>(comps.Count()), "the number of components");
+  for (int c = 0; c < comps.Count(); ++c) {
+    const std::string& key = comps.Strings(c);
+    writer.WriteByteString(key, "component key");
+    const TvPropList& props = FProps.PropList(c);
+    writer.WriteCount(static_cast<std::size_t>(props.Count()),
+                      "the number of properties of component \"" + key + "\"");
+    for (int p = 0; p < props.Count(); ++p) {
+      writer.WriteByteString(props.Strings(p), "property path");
+      writer.WriteWord(props.Idents(p));
+    }
+  }
+}
+
+std::string TvLangFileEdit::WriteIdentTable(TvLangWriter& writer,
+                                            std::vector<std::uint32_t>& offsets) const {
+  writer.BeginSection("identifier table");
+  writer.WriteCount(FIdents.size(), "the number of identifiers");
+  std::size_t poolSize = 0;
+  for (const TvIdentRec& rec : FIdents) poolSize += rec.Str.size() + 1;
+  std::string pool;
+  pool.reserve(poolSize);
+  offsets.clear();
+  offsets.reserve(FIdents.size());
+  for (const TvIdentRec& rec : FIdents) {
+    if (pool.size() > std::numeric_limits<std::uint32_t>::max()) {
+      writer.Refuse("the string of identifier " + std::to_string(rec.Ident) +
+                    " would start beyond 4 GiB of string pool");
+    }
+    const auto offset = static_cast<std::uint32_t>(pool.size());
+    offsets.push_back(offset);
+    pool += rec.Str;
+    pool += '\0';
+    writer.WriteWord(rec.Ident);
+    writer.WriteLongWord(offset);
+    writer.WriteWord(rec.Font);
+  }
+  return pool;
+}
+
+void TvLangFileEdit::CaptureLocale() {
+  const TFormatSettings& s = FormatSettings;
+  TvLangHeader& h = FHeader;
+  h.CurrencyString = Cut(s.CurrencyString, LangCapacity::CurrencyString);
+  h.CurrencyFormat = s.CurrencyFormat;
+  h.NegCurrFormat = s.NegCurrFormat;
+  h.ThousandSeparator = s.ThousandSeparator;
+  h.DecimalSeparator = s.DecimalSeparator;
+  h.CurrencyDecimals = s.CurrencyDecimals;
+  h.DateSeparator = s.DateSeparator;
+  h.ShortDateFormat = Cut(s.ShortDateFormat, LangCapacity::ShortDateFormat);
+  h.LongDateFormat = Cut(s.LongDateFormat, LangCapacity::LongDateFormat);
+  h.TimeSeparator = s.TimeSeparator;
+  h.TimeAMString = Cut(s.TimeAMString, LangCapacity::TimeAmPm);
+  h.TimePMString = Cut(s.TimePMString, LangCapacity::TimeAmPm);
+  h.ShortTimeFormat = Cut(s.ShortTimeFormat, LangCapacity::TimeFormat);
+  h.LongTimeFormat = Cut(s.LongTimeFormat, LangCapacity::TimeFormat);
+  CutAll(h.ShortMonthNames, s.ShortMonthNames, LangCapacity::ShortName);
+  CutAll(h.LongMonthNames, s.LongMonthNames, LangCapacity::LongName);
+  CutAll(h.ShortDayNames, s.ShortDayNames, LangCapacity::ShortName);
+  CutAll(h.LongDayNames, s.LongDayNames, LangCapacity::LongName);
+}
+
+std::uint16_t TvLangFileEdit::LastIdent() const {
+  return FIdents.empty() ? 0 : FIdents.back().Ident;
+}
+
+void TvLangFileEdit::ClearAll() {
+  FIdents.clear();
+  FProps.Clear();
+  ClearFonts();
+}
+
+int TvLangFileEdit::FindFont(std::string_view name, std::uint16_t size, TFontStyles style) const {
+  for (int i = 0; i < FontCount(); ++i) {
+    const TvFontItem& font = Fonts(i);
+    if (font.Name == name && font.Size == size && font.FontStyle() == style) return i;
+  }
+  return -1;
+}
+
+int TvLangFileEdit::AddFont(std::string_view name, std::uint16_t size, TFontStyles style) {
+  const int found = FindFont(name, size, style);
+  if (found != -1) return found;
+  auto font = std::make_unique<TvFontItem>(std::string(name), size, 0);
+  font->SetFontStyle(style);
+  FFonts.push_back(std::move(font));
+  return FontCount() - 1;
+}
+
+int TvLangFileEdit::InsertIdent(std::uint16_t ident, std::string str, std::uint16_t font) {
+  std::size_t position = FIdents.size();
+  if (ident < LastIdent()) {
+    position = 0;
+    while (FIdents[position].Ident < ident) ++position;
+  }
+  FIdents.insert(FIdents.begin() + static_cast<std::ptrdiff_t>(position),
+                 TvIdentRec{ident, 0, std::move(str), font});
+  return static_cast<int>(position);
+}
+
+void TvLangFileEdit::AddPropStr(std::uint16_t ident, std::string_view comp, std::string_view path,
+                                std::string str, std::uint16_t font) {
+  InsertIdent(ident, std::move(str), font);
+  FProps.Add(comp, path, ident);
+}
+
+void TvLangFileEdit::SetIdentStr(std::uint16_t ident, std::string str, std::uint16_t font) {
+  const int position = SearchIdent(ident, 0, IdentCount() - 1);
+  if (position == -1) {
+    throw Exception("No such Ident number (" + std::to_string(ident) + ")");
+  }
+  TvIdentRec& rec = FIdents[static_cast<std::size_t>(position)];
+  rec.Str = std::move(str);
+  rec.Font = font;
+}
+
+void TvLangFileEdit::DeletePropStr(std::string_view comp, std::string_view path) {
+  if (!FProps.Find(comp, path)) return;
+  const int position = SearchIdent(FProps.Ident(), 0, IdentCount() - 1);
+  // An index entry naming an identifier that the table lacks is an inconsistent file: the
+  // list refuses the position and nothing is removed.
+  if (position == -1) throw EListError();
+  FIdents.erase(FIdents.begin() + position);
+  FProps.Delete();
+}
+
+}  // namespace vessa

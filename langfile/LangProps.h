@@ -1,0 +1,52 @@
+#pragma once
+
+// The property index of a language file: component keys (form names), each with the sorted
+// list of its property paths and their identifiers. Both levels ignore letter case. The
+// index remembers where its last Add or Find ended; Ident and Delete act there.
+
+#include <cstdint>
+#include <string_view>
+
+#include "langfile/PropList.h"
+#include "platform/classes/StringList.h"
+
+namespace vessa {
+
+class TvLangProps : public TObject {
+  VESSA_CLASS(TvLangProps, TObject)
+
+ public:
+  TvLangProps();
+  ~TvLangProps() override;
+
+  // Files (key, path) under `ident`, creating the component when it is new; a pair already
+  // filed takes the new identifier. Remembers the pair's place.
+  void Add(std::string_view key, std::string_view path, std::uint16_t ident);
+  // Whether (key, path) is filed. Remembers the component even when only the path is missing.
+  bool Find(std::string_view key, std::string_view path);
+  // The identifier at the remembered place; raises "No such property" when there is none.
+  std::uint16_t Ident() const;
+  // Removes the path at the remembered place, or does nothing when there is none. A
+  // component whose last path goes stays in the index.
+  void Delete();
+  void Clear();
+
+  // The component keys in ascending order; each key's object is its TvPropList.
+  const TStringList& Comps() const { return FComps; }
+  // The path list of the component at `index`; raises EListError outside Comps.
+  TvPropList& PropList(int index) const;
+  int CompIndex() const { return FCompIndex; }  // -1 when none
+  int PropIndex() const { return FPropIndex; }  // -1 when none
+
+ private:
+  // Position of `key` in Comps, or -1: the remembered component when its key matches byte
+  // for byte, else the search.
+  int LocateComp(std::string_view key) const;
+  int AddComp(std::string_view key);
+
+  TStringList FComps;
+  int FCompIndex = -1;
+  int FPropIndex = -1;
+};
+
+}  // namespace vessa

@@ -1,0 +1,96 @@
+#include "langfile/LangReader.h"
+
+#include "langfile/LangFileErrors.h"
+#include "platform/runtime/Text.h"
+
+namespace vessa {
+
+namespace {
+
+std::string FieldName(std::string_view field, int item) {
+  std::string name(field);
+  if (item >= 0) name += "[" + std::to_string(item + 1) + "]";
+  return name;
+}
+
+}  // namespace
+
+TvLangReader::TvLangReader(std::span<const std::uint8_t> bytes, std::string fileName,
+                           TLangFileProblems* problems)
+    : FBytes(bytes), FFileName(std::move(fileName)), FProblems(problems) {}
+
+void TvLangReader::Require(std::size_t count) {
+  if (count <= Left()) return;
+  ReportFatal(FOffset, std::string(FSection) + " ends early");
+  throw ELangFileDamaged(FFileName, FSection, FOffset);
+}
+
+const char* TvLangReader::Take(std::size_t count) {
+  Require(count);
+  const auto* start = reinterpret_cast<const char*>(FBytes.data() + FOffset);
+  FOffset += count;
+  return start;
+}
+
+std::uint8_t TvLangReader::ReadByte() { return static_cast<std::uint8_t>(*Take(1)); }
+
+char TvLangReader::ReadChar() { return *Take(1); }
+
+std::uint16_t TvLangReader::ReadWord() {
+  const auto* p = reinterpret_cast<const std::uint8_t*>(Take(2));
+  return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
+
+std::uint32_t TvLangReader::ReadLongWord() {
+  const auto* p = reinterpret_cast<const std::uint8_t*>(Take(4));
+  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+std::int32_t TvLangReader::ReadInt32() { return static_cast<std::int32_t>(ReadLongWord()); }
+
+std::string_view TvLangReader::ReadBytes(std::size_t count) { return {Take(count), count}; }
+
+std::string_view TvLangReader::ReadByteString() { return ReadBytes(ReadByte()); }
+
+std::string TvLangReader::ReadText(std::size_t capacity, std::string_view field, int item) {
+  const std::size_t start = FOffset;
+  const std::string_view text = ReadByteString();
+  if (text.size() <= capacity) return std::string(text);
+  const std::string_view kept = CutToCapacity(text, capacity);
+  if (Diagnosing()) {
+    Report(start, FieldName(field, item) + " is " + std::to_string(text.size()) +
+                      " bytes, above its capacity of " + std::to_string(capacity) + "; its first " +
+                      std::to_string(kept.size()) + " bytes are kept");
+  }
+  return std::string(kept);
+}
+
+std::uint16_t TvLangReader::ReadCount(std::size_t leastBytesEach) {
+  const std::uint16_t count = ReadWord();
+  RequireEntries(count, leastBytesEach);
+  return count;
+}
+
+void TvLangReader::RequireEntries(std::size_t count, std::size_t leastBytesEach) {
+  // Counts are at most 2^31 and entries a few bytes, so the product cannot overflow.
+  Require(count * leastBytesEach);
+}
+
+void TvLangReader::Skip(std::size_t count) { Take(count); }
+
+std::string_view TvLangReader::ReadRest() { return ReadBytes(Left()); }
+
+void TvLangReader::Report(std::size_t offset, std::string message) {
+  Report(FSection, offset, std::move(message));
+}
+
+void TvLangReader::Report(std::string_view section, std::size_t offset, std::string message) {
+  if (FProblems) FProblems->push_back({std::string(section), offset, std::move(message), false});
+}
+
+void TvLangReader::ReportFatal(std::size_t offset, std::string message) {
+  if (FProblems) FProblems->push_back({std::string(FSection), offset, std::move(message), true});
+}
+
+}  // namespace vessa

@@ -1,0 +1,74 @@
+#pragma once
+
+// Reads the fields of a language file from a span of bytes. Every read goes through one
+// bounds check, so a file that ends early can fail in one way only: ELangFileDamaged, naming
+// the file, the current section and the offset of the field that is incomplete. Problems the
+// reader tolerates go to an optional list (a diagnostic load).
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "langfile/LangFileProblem.h"
+
+namespace vessa {
+
+class TvLangReader {
+ public:
+  // `bytes` and `problems` (may be null) must outlive the reader.
+  TvLangReader(std::span<const std::uint8_t> bytes, std::string fileName,
+               TLangFileProblems* problems = nullptr);
+
+  // Names the section that the following reads belong to, for messages.
+  void BeginSection(std::string_view section) { FSection = section; }
+  std::string_view Section() const { return FSection; }
+  const std::string& FileName() const { return FFileName; }
+  std::size_t Offset() const { return FOffset; }
+  std::size_t Left() const { return FBytes.size() - FOffset; }
+
+  std::uint8_t ReadByte();
+  char ReadChar();
+  std::uint16_t ReadWord();
+  std::int32_t ReadInt32();
+  std::uint32_t ReadLongWord();
+  // Exactly `count` bytes, no length byte.
+  std::string_view ReadBytes(std::size_t count);
+  // A length byte and that many bytes, kept whole.
+  std::string_view ReadByteString();
+  // A byte string read into a header text field: all its bytes are consumed, and a text
+  // above `capacity` keeps its first bytes up to a character boundary (a reported problem).
+  // `item` numbers an element of an array field, -1 for a single field.
+  std::string ReadText(std::size_t capacity, std::string_view field, int item = -1);
+  // A 16-bit count of entries that take at least `leastBytesEach` bytes; a count that the
+  // bytes left cannot hold is refused before anything is allocated for it.
+  std::uint16_t ReadCount(std::size_t leastBytesEach);
+  // Refuses the file unless `count` entries of at least `leastBytesEach` bytes can follow.
+  void RequireEntries(std::size_t count, std::size_t leastBytesEach);
+  void Skip(std::size_t count);
+  // Every byte from here to the end.
+  std::string_view ReadRest();
+
+  // Whether problems are being collected; callers skip checks that only serve the report.
+  bool Diagnosing() const { return FProblems != nullptr; }
+  // Records a tolerated problem at `offset` in the current section, or in `section`.
+  void Report(std::size_t offset, std::string message);
+  void Report(std::string_view section, std::size_t offset, std::string message);
+  // Records a problem that refuses the file (the caller raises the error).
+  void ReportFatal(std::size_t offset, std::string message);
+
+ private:
+  // The one bounds check: gives the next `count` bytes and moves past them, or refuses the
+  // file when fewer are left.
+  const char* Take(std::size_t count);
+  void Require(std::size_t count);
+
+  std::span<const std::uint8_t> FBytes;
+  std::string FFileName;
+  TLangFileProblems* FProblems;
+  std::string_view FSection;
+  std::size_t FOffset = 0;
+};
+
+}  // namespace vessa

@@ -1,0 +1,9 @@
+#include "langfile/LangStr.h"
+
+#include "langfile/LangFile.h"
+
+namespace vessa {
+
+const TvIdentRec& TvLangStr::Item() const { return FOwner.Idents(FIndex); }
+
+}  // namespace vessa

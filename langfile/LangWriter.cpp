@@ -1,0 +1,96 @@
+#include "langfile/LangWriter.h"
+
+#include <cstring>
+
+#include "langfile/LangFileErrors.h"
+#include "platform/runtime/Text.h"
+
+namespace vessa {
+
+namespace {
+
+constexpr std::size_t kByteStringLimit = 255;
+constexpr std::size_t kCountLimit = 65535;
+// How much of an offending value a refusal quotes.
+constexpr std::size_t kQuoteLength = 40;
+
+std::string Quote(std::string_view text) {
+  const std::string_view shown = CutToCapacity(text, kQuoteLength);
+  return "\"" + std::string(shown) + (shown.size() < text.size() ? "...\"" : "\"");
+}
+
+}  // namespace
+
+TvLangWriter::TvLangWriter(std::string fileName) : FFileName(std::move(fileName)) {}
+
+void TvLangWriter::Refuse(std::string_view what) const {
+  throw ELangFileLimit(FFileName, FSection, Offset(), what);
+}
+
+std::uint8_t* TvLangWriter::Put(std::size_t count) {
+  const std::size_t start = FBytes.size();
+  FBytes.resize(start + count);
+  return FBytes.data() + start;
+}
+
+void TvLangWriter::WriteByte(std::uint8_t value) { *Put(1) = value; }
+
+void TvLangWriter::WriteChar(char value) { *Put(1) = static_cast<std::uint8_t>(value); }
+
+void TvLangWriter::WriteWord(std::uint16_t value) {
+  std::uint8_t* p = Put(2);
+  p[0] = static_cast<std::uint8_t>(value);
+  p[1] = static_cast<std::uint8_t>(value >> 8);
+}
+
+void TvLangWriter::WriteLongWord(std::uint32_t value) {
+  std::uint8_t* p = Put(4);
+  p[0] = static_cast<std::uint8_t>(value);
+  p[1] = static_cast<std::uint8_t>(value >> 8);
+  p[2] = static_cast<std::uint8_t>(value >> 16);
+  p[3] = static_cast<std::uint8_t>(value >> 24);
+}
+
+void TvLangWriter::WriteInt32(std::int32_t value) {
+  WriteLongWord(static_cast<std::uint32_t>(value));
+}
+
+void TvLangWriter::WriteBytes(std::string_view bytes) {
+  if (!bytes.empty()) std::memcpy(Put(bytes.size()), bytes.data(), bytes.size());
+}
+
+void TvLangWriter::WriteByteString(std::string_view text, std::string_view what) {
+  if (text.size() > kByteStringLimit) {
+    Refuse(std::string(what) + " " + Quote(text) + " is " + std::to_string(text.size()) +
+           " bytes long; a language file holds at most 255");
+  }
+  WriteByte(static_cast<std::uint8_t>(text.size()));
+  WriteBytes(text);
+}
+
+void TvLangWriter::WriteText(std::string_view text, std::size_t capacity, std::string_view field,
+                             int item) {
+  if (text.size() > capacity) {
+    std::string name(field);
+    if (item >= 0) name += "[" + std::to_string(item + 1) + "]";
+    Refuse(name + " " + Quote(text) + " is " + std::to_string(text.size()) +
+           " bytes long; its capacity is " + std::to_string(capacity));
+  }
+  WriteByteString(text, field);
+}
+
+void TvLangWriter::CheckLimit(std::size_t value, std::size_t limit, std::string_view what) {
+  if (value > limit) {
+    Refuse(std::string(what) + " is " + std::to_string(value) + "; a language file holds at most " +
+           std::to_string(limit));
+  }
+}
+
+void TvLangWriter::WriteCount(std::size_t count, std::string_view what) {
+  CheckLimit(count, kCountLimit, what);
+  WriteWord(static_cast<std::uint16_t>(count));
+}
+
+void TvLangWriter::WriteZeros(std::size_t count) { std::memset(Put(count), 0, count); }
+
+}  // namespace vessa
