@@ -1,6 +1,6 @@
 #include "platform/classes/ClassRegistry.h"
 
-#include <vector>
+#include <deque>
 
 #include "platform/runtime/Text.h"
 
@@ -8,9 +8,10 @@ namespace vessa {
 
 namespace {
 
-// Built on first use, so registering from any start-up function is safe. One thread: no lock.
-std::vector<TComponentClassEntry>& Registry() {
-  static std::vector<TComponentClassEntry> registry;
+// Built on first use, so registering from any start-up function is safe; a deque keeps the
+// entries in place as more are added. One thread: no lock.
+std::deque<TComponentClassEntry>& Registry() {
+  static std::deque<TComponentClassEntry> registry;
   return registry;
 }
 

@@ -1,0 +1,59 @@
+#include "platform/graphics/Font.h"
+
+#include "platform/runtime/Text.h"
+
+namespace vessa {
+
+VESSA_PUBLISHED(TFont,
+  Property("Name", &Self::Name, &Self::SetName),
+  Property("Size", &Self::Size, &Self::SetSize),
+  Property("Style", &Self::Style, &Self::SetStyle).DefaultValue(0),
+  Property("Color", &Self::Color, &Self::SetColor).DefaultValue(clWindowText))
+
+TFont::TFont() : FName("MS Sans Serif"), FSize(8), FColor(clWindowText) {}
+
+void TFont::SetName(std::string name) {
+  if (name.empty()) return;
+  name.resize(CutToCapacity(name, kNameCapacity).size());
+  if (name == FName) return;
+  FName = std::move(name);
+  Changed();
+}
+
+void TFont::SetSize(int size) {
+  if (size == FSize) return;
+  FSize = size;
+  Changed();
+}
+
+void TFont::SetStyle(TFontStyles style) {
+  if (style == FStyle) return;
+  FStyle = style;
+  Changed();
+}
+
+void TFont::SetColor(TColor color) {
+  if (color == FColor) return;
+  FColor = color;
+  Changed();
+}
+
+void TFont::Assign(const TPersistent& source) {
+  if (!Is<TFont>(&source)) AssignError(source);
+  const auto& font = static_cast<const TFont&>(source);
+  if (FName == font.FName && FSize == font.FSize && FStyle == font.FStyle &&
+      FColor == font.FColor) {
+    return;
+  }
+  FName = font.FName;
+  FSize = font.FSize;
+  FStyle = font.FStyle;
+  FColor = font.FColor;
+  Changed();
+}
+
+void TFont::Changed() const {
+  if (FOnChange) FOnChange();
+}
+
+}  // namespace vessa
