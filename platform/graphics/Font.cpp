@@ -4,11 +4,13 @@
 
 namespace vessa {
 
+// No defaults: a font that follows its parent's starts with the parent's values, not the
+// constructor's, so every property is written for the reader to restore.
 VESSA_PUBLISHED(TFont,
   Property("Name", &Self::Name, &Self::SetName),
   Property("Size", &Self::Size, &Self::SetSize),
-  Property("Style", &Self::Style, &Self::SetStyle).DefaultValue(0),
-  Property("Color", &Self::Color, &Self::SetColor).DefaultValue(clWindowText))
+  Property("Style", &Self::Style, &Self::SetStyle),
+  Property("Color", &Self::Color, &Self::SetColor))
 
 TFont::TFont() : FName("MS Sans Serif"), FSize(8), FColor(clWindowText) {}
 
