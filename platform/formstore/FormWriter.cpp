@@ -107,9 +107,28 @@ private:
     for (const TPropInfo* prop : GetDeclaredPropList(object.ClassType())) {
       // A component's name is carried by the header of its block.
       if (isComponent && prop == FNameProp) continue;
-      if (!IsStoredProp(object, *prop)) continue;
+      if (!IsStoredProp(object, *prop) || !Readable(*prop)) continue;
       WriteProperty(object, *prop, prefix + std::string(prop->Name), depth);
     }
+  }
+
+  // Whether the reader can give the property its value back: through its setter, or, for
+  // an object that is not a component, by filling the object that the getter gives.
+  static bool Readable(const TPropInfo& prop) {
+    switch (prop.Kind) {
+      case TTypeKind::ShortString:
+      case TTypeKind::LString: return static_cast<bool>(prop.SetString);
+      case TTypeKind::Integer:
+      case TTypeKind::Bool:
+      case TTypeKind::Enumeration:
+      case TTypeKind::Set: return static_cast<bool>(prop.SetOrdinal);
+      case TTypeKind::Binary: return static_cast<bool>(prop.SetBytes);
+      case TTypeKind::Method: return static_cast<bool>(prop.SetMethod);
+      case TTypeKind::Class:
+        return static_cast<bool>(prop.SetObject) || prop.PropClass == nullptr ||
+               !prop.PropClass->InheritsFrom(TComponent::StaticClass());
+    }
+    return false;
   }
 
   void WriteProperty(const TObject& object, const TPropInfo& prop, const std::string& name,
