@@ -19,7 +19,7 @@ constexpr std::int64_t kMillisecondsPerDay = 86'400'000;
 // 1899-12-30, day 0 of TDateTime, counted from 1970-01-01.
 constexpr std::int64_t kEpochOffset = -25'569;
 constexpr std::int64_t kFirstDay = -693'593;  // 0001-01-01
-constexpr std::int64_t kLastDay = 2'958'465;   // 9999-12-31
+constexpr std::int64_t kLastDay = 2'958'465;  // 9999-12-31
 
 // A value split into a day and the milliseconds since that day's midnight.
 struct TTimeStamp {
@@ -79,9 +79,8 @@ TDateTime EncodeDate(int year, int month, int day) {
       day > DaysInMonth(year, month)) {
     throw EConvertError("Invalid argument to date encode");
   }
-  return static_cast<TDateTime>(DaysFromCivil(year, static_cast<unsigned>(month),
-                                               static_cast<unsigned>(day)) -
-                                kEpochOffset);
+  return static_cast<TDateTime>(
+      DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) - kEpochOffset);
 }
 
 TDateTime EncodeTime(int hour, int minute, int second, int millisecond) {

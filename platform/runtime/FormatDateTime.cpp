@@ -56,7 +56,7 @@ std::string Padded(int number, std::size_t width) {
 }
 
 class TDateTimeWriter {
-public:
+ public:
   explicit TDateTimeWriter(TDateTime value) {
     DecodeDate(value, FYear, FMonth, FDay);
     DecodeTime(value, FHour, FMinute, FSecond, FMillisecond);
@@ -96,7 +96,7 @@ public:
     }
   }
 
-private:
+ private:
   // Copies the text of the quotation that starts at `at`; gives the position after it.
   std::size_t AppendQuoted(std::string_view format, std::size_t at) {
     const std::size_t end = SkipQuoted(format, at);
@@ -118,8 +118,12 @@ private:
   void AppendAmPm(std::string_view specifier) {
     const bool morning = FHour < 12;
     switch (specifier.size()) {
-      case 5: FText.append(specifier.substr(morning ? 0 : 3, 2)); break;
-      case 3: FText += specifier[morning ? 0 : 2]; break;
+      case 5:
+        FText.append(specifier.substr(morning ? 0 : 3, 2));
+        break;
+      case 3:
+        FText += specifier[morning ? 0 : 2];
+        break;
       default:
         FText += morning ? FormatSettings.TimeAMString : FormatSettings.TimePMString;
         break;
@@ -143,38 +147,70 @@ private:
           Append(FormatSettings.LongTimeFormat, level + 1);
         }
         break;
-      case 'D': AppendDay(count, level); break;
-      case 'M': AppendMonth(count); break;
-      case 'Y': FText += count <= 2 ? Padded(FYear % 100, 2) : Padded(FYear, 4); break;
-      case 'H': FText += Padded(ClockHour(twelveHour), width); break;
-      case 'N': FText += Padded(FMinute, width); break;
-      case 'S': FText += Padded(FSecond, width); break;
-      case 'Z': FText += Padded(FMillisecond, count == 1 ? 1 : 3); break;
+      case 'D':
+        AppendDay(count, level);
+        break;
+      case 'M':
+        AppendMonth(count);
+        break;
+      case 'Y':
+        FText += count <= 2 ? Padded(FYear % 100, 2) : Padded(FYear, 4);
+        break;
+      case 'H':
+        FText += Padded(ClockHour(twelveHour), width);
+        break;
+      case 'N':
+        FText += Padded(FMinute, width);
+        break;
+      case 'S':
+        FText += Padded(FSecond, width);
+        break;
+      case 'Z':
+        FText += Padded(FMillisecond, count == 1 ? 1 : 3);
+        break;
       case 'T':
         Append(count == 1 ? FormatSettings.ShortTimeFormat : FormatSettings.LongTimeFormat,
                level + 1);
         break;
-      default: FText.append(run); break;
+      default:
+        FText.append(run);
+        break;
     }
   }
 
   void AppendDay(std::size_t count, int level) {
     switch (count) {
       case 1:
-      case 2: FText += Padded(FDay, count); break;
-      case 3: FText += FormatSettings.ShortDayNames[FDayOfWeek - 1]; break;
-      case 4: FText += FormatSettings.LongDayNames[FDayOfWeek - 1]; break;
-      case 5: Append(FormatSettings.ShortDateFormat, level + 1); break;
-      default: Append(FormatSettings.LongDateFormat, level + 1); break;
+      case 2:
+        FText += Padded(FDay, count);
+        break;
+      case 3:
+        FText += FormatSettings.ShortDayNames[FDayOfWeek - 1];
+        break;
+      case 4:
+        FText += FormatSettings.LongDayNames[FDayOfWeek - 1];
+        break;
+      case 5:
+        Append(FormatSettings.ShortDateFormat, level + 1);
+        break;
+      default:
+        Append(FormatSettings.LongDateFormat, level + 1);
+        break;
     }
   }
 
   void AppendMonth(std::size_t count) {
     switch (count) {
       case 1:
-      case 2: FText += Padded(FMonth, count); break;
-      case 3: FText += FormatSettings.ShortMonthNames[FMonth - 1]; break;
-      default: FText += FormatSettings.LongMonthNames[FMonth - 1]; break;
+      case 2:
+        FText += Padded(FMonth, count);
+        break;
+      case 3:
+        FText += FormatSettings.ShortMonthNames[FMonth - 1];
+        break;
+      default:
+        FText += FormatSettings.LongMonthNames[FMonth - 1];
+        break;
     }
   }
 

@@ -156,14 +156,14 @@ std::string ExponentText(const TDecimal& d, int precision, int exponentDigits) {
 std::string CurrencyText(const std::string& number, bool negative) {
   static constexpr std::array<std::string_view, 4> kPositive{"$1", "1$", "$ 1", "1 $"};
   static constexpr std::array<std::string_view, 16> kNegative{
-      "($1)", "-$1", "$-1", "$1-", "(1$)", "-1$",  "1-$",   "1$-",
+      "($1)", "-$1",  "$-1",  "$1-",  "(1$)", "-1$",  "1-$",   "1$-",
       "-1 $", "-$ 1", "1 $-", "$ 1-", "$ -1", "1- $", "($ 1)", "(1 $)"};
   // A code out of range, as a damaged language file may hold, takes the first form.
   const std::size_t positive = FormatSettings.CurrencyFormat;
   const std::size_t negativeCode = FormatSettings.NegCurrFormat;
-  const std::string_view form =
-      negative ? kNegative[negativeCode < kNegative.size() ? negativeCode : 0]
-               : kPositive[positive < kPositive.size() ? positive : 0];
+  const std::string_view form = negative
+                                    ? kNegative[negativeCode < kNegative.size() ? negativeCode : 0]
+                                    : kPositive[positive < kPositive.size() ? positive : 0];
   std::string text;
   for (char c : form) {
     if (c == '$') {
@@ -198,7 +198,7 @@ std::string FloatText(const TDecimal& value, TFloatFormat format, int precision,
 
 // One section of a numeric pattern, taken apart.
 class TNumberPattern {
-public:
+ public:
   explicit TNumberPattern(std::string_view section) { Parse(section); }
 
   // The value rounded as the pattern shows it.
@@ -215,7 +215,9 @@ public:
     int fractionPlace = 0;
     for (const TElement& element : FElements) {
       switch (element.Kind) {
-        case TKind::IntegerPlace: AppendIntegerPlace(text, digits.Integer, integerPlace++); break;
+        case TKind::IntegerPlace:
+          AppendIntegerPlace(text, digits.Integer, integerPlace++);
+          break;
         case TKind::FractionPlace:
           if (fractionPlace < static_cast<int>(digits.Fraction.size())) {
             text += digits.Fraction[static_cast<std::size_t>(fractionPlace)];
@@ -224,17 +226,22 @@ public:
           break;
         case TKind::Point:
           // A pattern without integer places still shows the integer digits, before the point.
-          if (FIntegerPlaces == 0) AppendIntegerDigits(text, digits.Integer, 0, digits.Integer.size());
+          if (FIntegerPlaces == 0)
+            AppendIntegerDigits(text, digits.Integer, 0, digits.Integer.size());
           if (!digits.Fraction.empty()) text += FormatSettings.DecimalSeparator;
           break;
-        case TKind::Exponent: AppendExponent(text, shown); break;
-        case TKind::Literal: text += element.Text; break;
+        case TKind::Exponent:
+          AppendExponent(text, shown);
+          break;
+        case TKind::Literal:
+          text += element.Text;
+          break;
       }
     }
     return text;
   }
 
-private:
+ private:
   enum class TKind { IntegerPlace, FractionPlace, Point, Exponent, Literal };
   // The digits that a value shows before and after the point.
   struct TShownDigits {
@@ -388,7 +395,8 @@ std::string PatternText(std::string_view format, const TDecimal& value, int prec
   if (section.empty()) return FloatText(value, TFloatFormat::General, kFloatDigits, 0);
   const TNumberPattern pattern(section);
   const TDecimal shown = pattern.Round(value, precision);
-  if (!shown.IsZero()) return (value.Negative && !negativeSection ? "-" : "") + pattern.Render(shown);
+  if (!shown.IsZero())
+    return (value.Negative && !negativeSection ? "-" : "") + pattern.Render(shown);
   // A value that rounds to zero shows as zero, without a sign.
   if (!zeroSection.empty()) return TNumberPattern(zeroSection).Render({});
   return negativeSection ? TNumberPattern(sections[0]).Render({}) : pattern.Render({});

@@ -14,7 +14,7 @@ namespace {
 // The locale of the environment (LC_ALL, LC_<category>, LANG), made for reading only: the
 // process's own locale stays as it is.
 class TEnvironmentLocale {
-public:
+ public:
   TEnvironmentLocale() : FLocale(::newlocale(LC_ALL_MASK, "", static_cast<locale_t>(0))) {}
   ~TEnvironmentLocale() {
     if (FLocale != static_cast<locale_t>(0)) ::freelocale(FLocale);
@@ -41,7 +41,7 @@ public:
     return !(name == "C" || name == "POSIX" || name.starts_with("C."));
   }
 
-private:
+ private:
   locale_t FLocale;
 };
 
@@ -78,7 +78,7 @@ void ReadDatesAndTimes(const TEnvironmentLocale& locale, TFormatSettings& settin
   settings.TimePMString = locale.Text(PM_STR);
 }
 
-// The name a month has on its own where the locale has one (Russian "январь", not the
+// The name a month has on its own where the locale has one (Russian "Январь", not the
 // "января" of a date), else its only name.
 std::string MonthName(const TEnvironmentLocale& locale, nl_item standAlone, nl_item inDate) {
   const std::string_view name = locale.Text(standAlone);

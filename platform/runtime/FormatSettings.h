@@ -27,20 +27,27 @@ struct TFormatSettings {
   std::string LongTimeFormat = "h:mm:ss AMPM";
   std::array<std::string, 12> ShortMonthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  std::array<std::string, 12> LongMonthNames{"January", "February", "March",     "April",
-                                             "May",     "June",     "July",      "August",
-                                             "September", "October", "November", "December"};
+  std::array<std::string, 12> LongMonthNames{"January",   "February", "March",    "April",
+                                             "May",       "June",     "July",     "August",
+                                             "September", "October",  "November", "December"};
   std::array<std::string, 7> ShortDayNames{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   std::array<std::string, 7> LongDayNames{"Sunday",   "Monday", "Tuesday", "Wednesday",
                                           "Thursday", "Friday", "Saturday"};
+
+  friend bool operator==(const TFormatSettings&, const TFormatSettings&) = default;
 };
 
-// The settings every formatting routine reads.
+// The settings every formatting routine reads. The run time fills them from the system's
+// regional settings at start-up.
 extern TFormatSettings FormatSettings;
 
 // The system's regional settings: on Linux the POSIX locale of the environment (LC_ALL,
 // LC_NUMERIC, LC_MONETARY, LC_TIME, LANG), read without changing the process's locale.
-// An item the locale lacks takes its default value (the values above).
+// An item the locale lacks takes its default value (the values above); so does every item
+// of a category whose locale is C or POSIX, which has no regional settings, and every item
+// when the environment names a locale that the system does not have. Month names are the
+// names a month has on its own (the Russian nominative "Январь", not the "января" of a date) where
+// the locale has both.
 TFormatSettings SystemFormatSettings();
 
 // Reloads every member of FormatSettings from the system's regional settings, as the run

@@ -20,12 +20,18 @@ struct TStrftimeToken {
 // What the composite conversions stand for; %r is the locale's own 12-hour time pattern.
 std::string_view Expansion(char conversion, std::string_view amPmPattern) {
   switch (conversion) {
-    case 'D': return "%m/%d/%y";
-    case 'F': return "%Y-%m-%d";
-    case 'T': return "%H:%M:%S";
-    case 'R': return "%H:%M";
-    case 'r': return amPmPattern.empty() ? std::string_view("%I:%M:%S %p") : amPmPattern;
-    default: return {};
+    case 'D':
+      return "%m/%d/%y";
+    case 'F':
+      return "%Y-%m-%d";
+    case 'T':
+      return "%H:%M:%S";
+    case 'R':
+      return "%H:%M";
+    case 'r':
+      return amPmPattern.empty() ? std::string_view("%I:%M:%S %p") : amPmPattern;
+    default:
+      return {};
   }
 }
 
@@ -45,7 +51,8 @@ void Tokenize(std::string_view pattern, std::string_view amPmPattern, bool expan
     }
     bool noPadding = false;
     std::size_t j = i + 1;
-    for (; j < pattern.size() && std::string_view("_-0^#").find(pattern[j]) != std::string_view::npos;
+    for (;
+         j < pattern.size() && std::string_view("_-0^#").find(pattern[j]) != std::string_view::npos;
          ++j) {
       noPadding = noPadding || pattern[j] == '-';
     }
@@ -89,16 +96,26 @@ const std::string* TextAfter(const std::vector<TStrftimeToken>& tokens, std::siz
 
 std::string_view DatePatternLetters(const TStrftimeToken& token) {
   switch (token.Conversion) {
-    case 'd': return token.NoPadding ? "d" : "dd";
-    case 'e': return "d";
-    case 'm': return token.NoPadding ? "m" : "mm";
-    case 'b': return "mmm";
-    case 'B': return "mmmm";
-    case 'y': return "yy";
-    case 'Y': return "yyyy";
-    case 'a': return "ddd";
-    case 'A': return "dddd";
-    default: return {};
+    case 'd':
+      return token.NoPadding ? "d" : "dd";
+    case 'e':
+      return "d";
+    case 'm':
+      return token.NoPadding ? "m" : "mm";
+    case 'b':
+      return "mmm";
+    case 'B':
+      return "mmmm";
+    case 'y':
+      return "yy";
+    case 'Y':
+      return "yyyy";
+    case 'a':
+      return "ddd";
+    case 'A':
+      return "dddd";
+    default:
+      return {};
   }
 }
 
@@ -197,9 +214,12 @@ std::string LongDateFormatOf(std::string_view datePattern) {
   }
   if (order.size() != 3) return "mmmm d, yyyy";
   switch (order.front()) {
-    case 'M': return "dddd, mmmm d, yyyy";
-    case 'D': return "dddd, d mmmm yyyy";
-    default: return "dddd, yyyy mmmm d";
+    case 'M':
+      return "dddd, mmmm d, yyyy";
+    case 'D':
+      return "dddd, d mmmm yyyy";
+    default:
+      return "dddd, yyyy mmmm d";
   }
 }
 

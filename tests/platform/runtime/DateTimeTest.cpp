@@ -1,11 +1,10 @@
-#include "platform/runtime/DateTime.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <ctime>
 #include <limits>
 
+#include "platform/runtime/DateTime.h"
 #include "platform/runtime/Exceptions.h"
 
 namespace vessa {
@@ -19,9 +18,9 @@ struct TDateCase {
 
 TEST(DateTimeTest, DatesEncodeToTheFrameworkSerialAndBack) {
   const TDateCase cases[] = {
-      {1899, 12, 30, 0, 7},        {1899, 12, 29, -1, 6},      {1900, 1, 1, 2, 2},
-      {1900, 3, 1, 61, 5},         {2000, 1, 1, 36526, 7},     {2000, 2, 29, 36585, 3},
-      {2024, 3, 5, 45356, 3},      {1, 1, 1, -693593, 2},      {9999, 12, 31, 2958465, 6},
+      {1899, 12, 30, 0, 7},   {1899, 12, 29, -1, 6},  {1900, 1, 1, 2, 2},
+      {1900, 3, 1, 61, 5},    {2000, 1, 1, 36526, 7}, {2000, 2, 29, 36585, 3},
+      {2024, 3, 5, 45356, 3}, {1, 1, 1, -693593, 2},  {9999, 12, 31, 2958465, 6},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.Year << "-" << c.Month << "-" << c.Day);
@@ -72,8 +71,8 @@ TEST(DateTimeTest, InvalidPartsRaiseConvertErrors) {
   struct TCase {
     int A, B, C;
   };
-  for (const TCase& c : {TCase{2023, 2, 29}, TCase{2024, 13, 1}, TCase{2024, 4, 31},
-                         TCase{0, 1, 1}, TCase{10000, 1, 1}, TCase{2024, 1, 0}}) {
+  for (const TCase& c : {TCase{2023, 2, 29}, TCase{2024, 13, 1}, TCase{2024, 4, 31}, TCase{0, 1, 1},
+                         TCase{10000, 1, 1}, TCase{2024, 1, 0}}) {
     try {
       EncodeDate(c.A, c.B, c.C);
       ADD_FAILURE() << c.A << "-" << c.B << "-" << c.C << " was accepted";
@@ -90,9 +89,9 @@ TEST(DateTimeTest, InvalidPartsRaiseConvertErrors) {
 
 TEST(DateTimeTest, ValuesOutsideTheCalendarCannotBeDecoded) {
   int year, month, day;
-  for (const double value : {std::numeric_limits<double>::quiet_NaN(),
-                             std::numeric_limits<double>::infinity(), 2958466.0, -693594.0,
-                             1e300}) {
+  for (const double value :
+       {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+        2958466.0, -693594.0, 1e300}) {
     SCOPED_TRACE(value);
     EXPECT_THROW(DecodeDate(value, year, month, day), EConvertError);
   }

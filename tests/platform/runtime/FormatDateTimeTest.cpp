@@ -1,10 +1,9 @@
-#include "platform/runtime/FormatDateTime.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
 
 #include "platform/runtime/Exceptions.h"
+#include "platform/runtime/FormatDateTime.h"
 #include "tests/platform/runtime/FormatSettingsFixture.h"
 
 namespace vessa {
@@ -16,7 +15,7 @@ struct TPatternCase {
 };
 
 class FormatDateTimeTest : public FormatSettingsFixture {
-protected:
+ protected:
   // Tuesday, 5 March 2024, 14:07:09.045.
   const TDateTime FAfternoon = EncodeDate(2024, 3, 5) + EncodeTime(14, 7, 9, 45);
 };

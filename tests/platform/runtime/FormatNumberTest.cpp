@@ -1,9 +1,8 @@
-#include "platform/runtime/FormatNumber.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
 
+#include "platform/runtime/FormatNumber.h"
 #include "tests/platform/runtime/FormatSettingsFixture.h"
 
 namespace vessa {
@@ -113,8 +112,8 @@ TEST_F(FormatNumberTest, FloatToStrFFormats) {
 TEST_F(FormatNumberTest, EveryNegativeCurrencyForm) {
   FormatSettings.CurrencyString = "$";
   const char* const expected[16] = {
-      "($1,234.50)", "-$1,234.50",  "$-1,234.50",  "$1,234.50-",   "(1,234.50$)",  "-1,234.50$",
-      "1,234.50-$",  "1,234.50$-",  "-1,234.50 $", "-$ 1,234.50",  "1,234.50 $-",  "$ 1,234.50-",
+      "($1,234.50)", "-$1,234.50",  "$-1,234.50",   "$1,234.50-",   "(1,234.50$)", "-1,234.50$",
+      "1,234.50-$",  "1,234.50$-",  "-1,234.50 $",  "-$ 1,234.50",  "1,234.50 $-", "$ 1,234.50-",
       "$ -1,234.50", "1,234.50- $", "($ 1,234.50)", "(1,234.50 $)",
   };
   for (int code = 0; code < 16; ++code) {
@@ -128,7 +127,8 @@ TEST_F(FormatNumberTest, EveryNegativeCurrencyForm) {
 
 TEST_F(FormatNumberTest, EveryPositiveCurrencyForm) {
   FormatSettings.CurrencyString = "$";
-  const char* const expected[] = {"$1,234.50", "1,234.50$", "$ 1,234.50", "1,234.50 $", "$1,234.50"};
+  const char* const expected[] = {"$1,234.50", "1,234.50$", "$ 1,234.50", "1,234.50 $",
+                                  "$1,234.50"};
   for (int code = 0; code < 5; ++code) {
     FormatSettings.CurrencyFormat = static_cast<std::uint8_t>(code == 4 ? 200 : code);
     EXPECT_EQ(CurrToStrF(1234.5, TFloatFormat::Currency, 2), expected[code]) << "code " << code;

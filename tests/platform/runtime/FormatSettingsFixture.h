@@ -10,11 +10,11 @@
 namespace vessa {
 
 class FormatSettingsFixture : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { FormatSettings = TFormatSettings{}; }
   void TearDown() override { FormatSettings = FSaved; }
 
-private:
+ private:
   TFormatSettings FSaved = FormatSettings;
 };
 
