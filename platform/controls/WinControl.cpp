@@ -1,0 +1,58 @@
+#include "platform/controls/WinControl.h"
+
+#include <algorithm>
+
+namespace vessa {
+
+VESSA_PUBLISHED(
+    TWinControl, Property("Color", &Self::Color, &Self::SetColor).Stored(&Self::IsColorStored),
+    Property("ParentColor", &Self::ParentColor, &Self::SetParentColor).DefaultValue(false),
+    Property("Font", &Self::Font).Stored(&Self::IsFontStored),
+    Property("ParentFont", &Self::ParentFont, &Self::SetParentFont).DefaultValue(true),
+    Property("TabOrder", &Self::TabOrder, &Self::SetTabOrder).DefaultValue(-1))
+
+TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
+
+TWinControl::~TWinControl() {
+  Destroying();
+  DestroyComponents();
+  for (TControl* control : FControls) control->FParent = nullptr;
+  FControls.clear();
+}
+
+TControl* TWinControl::Controls(int index) const {
+  if (index < 0 || index >= ControlCount()) throw EListError();
+  return FControls[static_cast<std::size_t>(index)];
+}
+
+void TWinControl::SetTabOrder(int tabOrder) {
+  if (tabOrder == FTabOrder) return;
+  FTabOrder = tabOrder;
+  Changed(TChange::Style);
+}
+
+void TWinControl::GetChildren(const std::function<void(TComponent*)>& proc,
+                              TComponent* root) const {
+  for (TControl* control : FControls) {
+    if (control->Owner() == root) proc(control);
+  }
+}
+
+void TWinControl::FontChanged() {
+  TControl::FontChanged();
+  for (TControl* control : FControls) control->FollowParentFont();
+}
+
+void TWinControl::ColorChanged() {
+  TControl::ColorChanged();
+  for (TControl* control : FControls) control->FollowParentColor();
+}
+
+void TWinControl::InsertControl(TControl& control) { FControls.push_back(&control); }
+
+void TWinControl::RemoveControl(TControl& control) {
+  auto it = std::find(FControls.begin(), FControls.end(), &control);
+  if (it != FControls.end()) FControls.erase(it);
+}
+
+}  // namespace vessa
