@@ -1,0 +1,114 @@
+#include "platform/classes/Component.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace vessa {
+namespace {
+
+// What the test components saw, in order; Watched holds the live components that must be
+// marked destroying whenever one of them is destroyed.
+struct TLog {
+  std::vector<std::string> Lines;
+  std::set<const TComponent*> Watched;
+};
+
+// Logs removal notices with the removed component's published Caption, and on destruction
+// whether it and every watched component still alive were marked destroying.
+class TLogged : public TComponent {
+  VESSA_PUBLISHED_CLASS(TLogged, TComponent)
+
+public:
+  TLogged(TComponent* owner, TLog& log, std::string name) : TComponent(owner), FLog(log) {
+    SetName(std::move(name));
+    SetCaption("caption of " + Name());
+  }
+  ~TLogged() override {
+    FLog.Watched.erase(this);
+    bool othersMarked = true;
+    for (const TComponent* other : FLog.Watched) othersMarked &= other->IsDestroying();
+    FLog.Lines.push_back("destroy " + Name() + (IsDestroying() ? " destroying" : "") +
+                         (othersMarked ? "" : " (others unmarked)"));
+  }
+
+  const std::string& Caption() const { return FCaption; }
+  void SetCaption(std::string caption) { FCaption = std::move(caption); }
+
+  void Notification(TComponent* component, TOperation operation) override {
+    if (operation == TOperation::Remove) {
+      // Read through reflection: the removed component must still be whole.
+      const TPropInfo* caption = GetPropInfo(*component, "Caption");
+      FLog.Lines.push_back(Name() + " told " + GetStrProp(*component, *caption));
+    }
+    TComponent::Notification(component, operation);
+  }
+
+private:
+  TLog& FLog;
+  std::string FCaption;
+};
+
+}  // namespace
+
+VESSA_PUBLISHED(TLogged, Property("Caption", &Self::Caption, &Self::SetCaption))
+
+namespace {
+
+TEST(ComponentTest, FreedComponentLeavesItsOwnerAfterEveryComponentIsToldWhileItIsWhole) {
+  TLog log;
+  auto* owner = new TLogged(nullptr, log, "Owner");
+  auto* a = new TLogged(owner, log, "A");
+  new TLogged(owner, log, "B");
+  new TLogged(a, log, "Inner");
+  a->Free();
+  EXPECT_EQ(log.Lines, (std::vector<std::string>{
+                           "Owner told caption of A",
+                           "A told caption of A",
+                           "Inner told caption of A",
+                           "B told caption of A",
+                           // Freed directly, A is not marked; what A owns goes with it.
+                           "destroy A",
+                           "destroy Inner destroying",
+                       }));
+  ASSERT_EQ(owner->ComponentCount(), 1);
+  EXPECT_EQ(owner->Components(0)->Name(), "B");
+  EXPECT_EQ(owner->FindComponent("a"), nullptr);
+  owner->Free();
+}
+
+TEST(ComponentTest, OwnerMarksAllItOwnsDestroyingBeforeFreeingThemLastFirst) {
+  TLog log;
+  auto* owner = new TLogged(nullptr, log, "Owner");
+  auto* a = new TLogged(owner, log, "A");
+  auto* inner = new TLogged(a, log, "Inner");
+  auto* b = new TLogged(owner, log, "B");
+  log.Watched = {owner, a, inner, b};
+  owner->Free();
+  // Components that go with their owner are not told of each other's removal.
+  EXPECT_EQ(log.Lines, (std::vector<std::string>{
+                           "destroy Owner",
+                           "destroy B destroying",
+                           "destroy A destroying",
+                           "destroy Inner destroying",
+                       }));
+  EXPECT_TRUE(log.Watched.empty());
+}
+
+TEST(ComponentTest, NamesAreIdentifiersUniqueWithinTheOwner) {
+  TLog log;
+  TComponentPtr<TLogged> owner(new TLogged(nullptr, log, "Owner"));
+  auto* a = new TLogged(owner.get(), log, "Button1");
+  auto* b = new TLogged(owner.get(), log, "");
+  EXPECT_THROW(b->SetName("BUTTON1"), EComponentError);
+  EXPECT_THROW(b->SetName("1Button"), EComponentError);
+  EXPECT_THROW(b->SetName("Button 2"), EComponentError);
+  b->SetName("Button2");
+  a->SetName("button1");  // its own name in another case
+  EXPECT_EQ(owner->FindComponent("BUTTON2"), b);
+}
+
+}  // namespace
+}  // namespace vessa
