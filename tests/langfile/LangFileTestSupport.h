@@ -1,0 +1,176 @@
+#pragma once
+
+// Shared by the language file tests: a byte builder for hand-made files, a temporary
+// directory, a sample object with every field set, and whole-file reads and writes.
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "langfile/LangFileEdit.h"
+
+namespace vessa::test {
+
+using TBytes = std::vector<std::uint8_t>;
+
+// Builds file bytes field by field, little-endian, as a hand-written file would have them.
+class TByteBuilder {
+ public:
+  TByteBuilder& Byte(std::uint8_t value) {
+    FBytes.push_back(value);
+    return *this;
+  }
+  TByteBuilder& Word(std::uint16_t value) { return Byte(value & 0xFF).Byte(value >> 8); }
+  TByteBuilder& Int32(std::int32_t value) {
+    const auto v = static_cast<std::uint32_t>(value);
+    return Word(v & 0xFFFF).Word(v >> 16);
+  }
+  TByteBuilder& Raw(std::string_view bytes) {
+    FBytes.insert(FBytes.end(), bytes.begin(), bytes.end());
+    return *this;
+  }
+  // A length byte and the bytes.
+  TByteBuilder& Str(std::string_view text) {
+    return Byte(static_cast<std::uint8_t>(text.size())).Raw(text);
+  }
+  TByteBuilder& Zeros(std::size_t count) {
+    FBytes.insert(FBytes.end(), count, 0);
+    return *this;
+  }
+  std::size_t Size() const { return FBytes.size(); }
+  const TBytes& Bytes() const { return FBytes; }
+
+ private:
+  TBytes FBytes;
+};
+
+// The texts of a hand-made header that a test wants to set; the rest are empty.
+struct THeaderTexts {
+  std::string Version = "2.00";
+  std::string CurrencyString;
+  std::string FirstShortMonth;
+};
+
+inline THeaderTexts WithVersion(std::string version, std::string currencyString = "") {
+  THeaderTexts texts;
+  texts.Version = std::move(version);
+  texts.CurrencyString = std::move(currencyString);
+  return texts;
+}
+
+// A header with the given texts, fixed fields 1, 2, ',', '.', 2, '/', ':' and the
+// extras 7 names "x1".."x7", values 1..7, word 0x1234, bytes 0xAB and 0xCD.
+inline void AddHeader(TByteBuilder& b, const THeaderTexts& texts = {}) {
+  b.Raw("LF").Raw(texts.Version).Str(texts.CurrencyString);
+  b.Byte(1).Byte(2).Raw(",").Raw(".").Byte(2).Raw("/");
+  b.Str("dd.mm.yy").Str("").Raw(":").Str("").Str("").Str("").Str("LT");
+  b.Str(texts.FirstShortMonth);
+  for (int i = 1; i < 12; ++i) b.Str("M" + std::to_string(i + 1));
+  for (int i = 0; i < 12 + 7 + 7; ++i) b.Str("");
+  for (int i = 0; i < 7; ++i) b.Str("x" + std::to_string(i + 1));
+  for (int i = 0; i < 7; ++i) b.Int32(i + 1);
+  b.Word(0x1234).Byte(0xAB).Byte(0xCD);
+}
+
+// A header and the sections up to the name list: no fonts, no names.
+inline TByteBuilder FileStart(const THeaderTexts& texts = {}) {
+  TByteBuilder b;
+  AddHeader(b, texts);
+  b.Zeros(10).Byte(0).Int32(0).Zeros(20).Word(0);
+  return b;
+}
+
+// A fresh directory, removed with everything in it when the test ends.
+class TTempDir {
+ public:
+  TTempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "langfile-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    FPath = pattern;
+  }
+  ~TTempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(FPath, ignored);
+  }
+  std::string File(std::string_view name) const { return (FPath / name).string(); }
+  const std::filesystem::path& Path() const { return FPath; }
+
+ private:
+  std::filesystem::path FPath;
+};
+
+// Makes `directory` current while it lives.
+class TCurrentDir {
+ public:
+  explicit TCurrentDir(const std::filesystem::path& directory)
+      : FSaved(std::filesystem::current_path()) {
+    std::filesystem::current_path(directory);
+  }
+  ~TCurrentDir() { std::filesystem::current_path(FSaved); }
+
+ private:
+  std::filesystem::path FSaved;
+};
+
+inline TBytes ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return TBytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteAll(const std::string& path, const TBytes& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+}
+
+// An object with every field set to something other than its default: header with extras,
+// FontSectionByte, fonts (one with style bits 4 to 7), names, two components and four
+// entries (one without a font, one with an empty string, one multi-byte).
+inline void FillSample(TvLangFileEdit& file) {
+  TvLangHeader& h = file.Header();
+  h.CurrencyString = "₽";
+  h.CurrencyFormat = 3;
+  h.NegCurrFormat = 8;
+  h.ThousandSeparator = ' ';
+  h.DecimalSeparator = ',';
+  h.CurrencyDecimals = 2;
+  h.DateSeparator = '.';
+  h.ShortDateFormat = "dd.mm.yyyy";
+  h.LongDateFormat = "d mmmm yyyy 'г.'";
+  h.TimeSeparator = ':';
+  h.TimeAMString = "AM";
+  h.TimePMString = "PM";
+  h.ShortTimeFormat = "h:mm";
+  h.LongTimeFormat = "h:mm:ss";
+  for (int i = 0; i < 12; ++i) {
+    h.ShortMonthNames[i] = "м" + std::to_string(i + 1);
+    h.LongMonthNames[i] = "месяц " + std::to_string(i + 1);
+  }
+  for (int i = 0; i < 7; ++i) {
+    h.ShortDayNames[i] = "д" + std::to_string(i + 1);
+    h.LongDayNames[i] = "день " + std::to_string(i + 1);
+    h.ExtraNames[i] = "extra" + std::to_string(i);
+    h.ExtraValues[i] = -1000 * (i + 1);
+  }
+  h.ExtraWord = 0xBEEF;
+  h.ExtraByte = 0x7F;
+  h.HeaderEndByte = 0x81;
+  file.SetFontSectionByte(0x5A);
+  file.AddFont("Tahoma", 8, {});
+  file.AddFont("Arial", 12, {TFontStyle::fsBold, TFontStyle::fsItalic});
+  file.Fonts(1).Style |= 0xF0;
+  file.NameList().Add("Second");
+  file.NameList().Add("First");
+  file.AddPropStr(1, "Form1", "Caption", "Главное окно", 1);
+  file.AddPropStr(2, "Form1", "Button1.Caption", "OK", 2);
+  file.AddPropStr(3, "AboutBox", "Label1.Caption", "", 0);
+  file.InsertIdent(21, "Выйти?", 0);
+}
+
+}  // namespace vessa::test
