@@ -7,7 +7,8 @@ namespace vessa {
 int TCollectionItem::Index() const {
   if (FCollection == nullptr) return -1;
   const auto& items = FCollection->FItems;
-  auto it = std::find_if(items.begin(), items.end(), [this](const auto& item) { return item.get() == this; });
+  auto it = std::find_if(items.begin(), items.end(),
+                         [this](const auto& item) { return item.get() == this; });
   return it == items.end() ? -1 : static_cast<int>(it - items.begin());
 }
 

@@ -41,9 +41,8 @@ std::vector<const TPropInfo*> BuildDeclaredPropList(const TClass& cls) {
     const TClassPublished* table = (*c)->Published();
     if (table == nullptr) continue;
     for (const TPropInfo& prop : table->Properties) {
-      auto same = std::find_if(list.begin(), list.end(), [&](const TPropInfo* p) {
-        return SameText(p->Name, prop.Name);
-      });
+      auto same = std::find_if(list.begin(), list.end(),
+                               [&](const TPropInfo* p) { return SameText(p->Name, prop.Name); });
       if (same != list.end()) {
         *same = &prop;
       } else {
@@ -67,8 +66,8 @@ bool IsStringKind(TTypeKind kind) {
 }
 
 bool IsOrdinalKind(TTypeKind kind) {
-  return kind == TTypeKind::Integer || kind == TTypeKind::Bool ||
-         kind == TTypeKind::Enumeration || kind == TTypeKind::Set;
+  return kind == TTypeKind::Integer || kind == TTypeKind::Bool || kind == TTypeKind::Enumeration ||
+         kind == TTypeKind::Set;
 }
 
 }  // namespace

@@ -40,7 +40,17 @@
 
 namespace vessa {
 
-enum class TTypeKind { ShortString, LString, Class, Integer, Bool, Enumeration, Set, Method, Binary };
+enum class TTypeKind {
+  ShortString,
+  LString,
+  Class,
+  Integer,
+  Bool,
+  Enumeration,
+  Set,
+  Method,
+  Binary
+};
 
 // The value of a binary property: bytes that form storage keeps as they are.
 using TBytes = std::vector<std::uint8_t>;
@@ -105,7 +115,7 @@ struct TPropInfo {
   std::int64_t MinValue = 0;                // integer kind: the range of the C++ type
   std::int64_t MaxValue = 0;
   const std::type_info* EventType = nullptr;  // method kind
-  std::optional<std::int64_t> Default;      // ordinal kinds: equal values are not stored
+  std::optional<std::int64_t> Default;        // ordinal kinds: equal values are not stored
 
   std::function<std::string(const TObject&)> GetString;
   std::function<void(TObject&, std::string)> SetString;
@@ -234,17 +244,21 @@ struct IsSet<TSet<E>> : std::true_type {
 inline constexpr std::array<std::string_view, 2> kBoolNames{"False", "True"};
 
 template <class T>
-concept HasIdents = requires { TIdentTraits<T>::Idents; };
+concept HasIdents = requires {
+  TIdentTraits<T>::Idents;
+};
 
 // The range of an integer type, clamped to what an ordinal holds.
 template <class T>
 constexpr std::int64_t MinOf() {
-  using U = std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+  using U =
+      std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
   return static_cast<std::int64_t>(std::numeric_limits<U>::min());
 }
 template <class T>
 constexpr std::int64_t MaxOf() {
-  using U = std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+  using U =
+      std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
   if constexpr (std::numeric_limits<U>::max() > std::numeric_limits<std::int64_t>::max()) {
     return std::numeric_limits<std::int64_t>::max();
   } else {
@@ -300,7 +314,8 @@ TPropInfo Property(std::string_view name, R (C::*getter)() const, S setter = nul
 
   if constexpr (kind == TTypeKind::LString) {
     info.GetString = [get](const TObject& o) { return std::string(get(o)); };
-    if constexpr (writable) info.SetString = [set](TObject& o, std::string v) { set(o, std::move(v)); };
+    if constexpr (writable)
+      info.SetString = [set](TObject& o, std::string v) { set(o, std::move(v)); };
   } else if constexpr (kind == TTypeKind::Class) {
     info.PropClass = &std::remove_cv_t<std::remove_pointer_t<T>>::StaticClass();
     using ObjectClass = std::remove_cv_t<std::remove_pointer_t<T>>;
@@ -320,7 +335,9 @@ TPropInfo Property(std::string_view name, R (C::*getter)() const, S setter = nul
       return TMethodRef{event.Data(), event.Info(), static_cast<bool>(event)};
     };
     if constexpr (writable) {
-      info.SetMethod = [set](TObject& o, const std::any& event) { set(o, std::any_cast<T>(event)); };
+      info.SetMethod = [set](TObject& o, const std::any& event) {
+        set(o, std::any_cast<T>(event));
+      };
     }
   } else if constexpr (kind == TTypeKind::Set) {
     using E = typename typinfo_detail::IsSet<T>::Enum;
@@ -387,14 +404,14 @@ TClassPublished Publish(Entries&&... entries) {
 
 // Defines Class::PublishedTable() from a list of Property(...), Method(...) and Field(...)
 // entries; `Self` names the class inside the list.
-#define VESSA_PUBLISHED(Class, ...)                                                   \
-  const ::vessa::TClassPublished& Class::PublishedTable() {                           \
-    using Self = Class;                                                               \
-    using ::vessa::Property;                                                          \
-    using ::vessa::Method;                                                            \
-    using ::vessa::Field;                                                             \
+#define VESSA_PUBLISHED(Class, ...)                                                              \
+  const ::vessa::TClassPublished& Class::PublishedTable() {                                      \
+    using Self = Class;                                                                          \
+    using ::vessa::Property;                                                                     \
+    using ::vessa::Method;                                                                       \
+    using ::vessa::Field;                                                                        \
     static const ::vessa::TClassPublished table = ::vessa::typinfo_detail::Publish(__VA_ARGS__); \
-    return table;                                                                     \
+    return table;                                                                                \
   }
 
 }  // namespace vessa

@@ -120,9 +120,9 @@ private:
     const TFieldInfo* field = FindField(FRoot.ClassType(), name.Text);
     if (field == nullptr) return;
     if (!component.InheritsFrom(*field->FieldClass)) {
-      Fail(name.Position, "component " + name.Text + " is a " + component.ClassName() +
-                              "; field " + std::string(field->Name) + " of " + FRoot.ClassName() +
-                              " needs a " + std::string(field->FieldClass->ClassName()));
+      Fail(name.Position, "component " + name.Text + " is a " + component.ClassName() + "; field " +
+                              std::string(field->Name) + " of " + FRoot.ClassName() + " needs a " +
+                              std::string(field->FieldClass->ClassName()));
     }
     field->Set(FRoot, &component);
     FBoundFields.push_back(field);
@@ -142,7 +142,8 @@ private:
         Fail(property.Path[i].Position, Describe(*target, prop) + " holds no nested properties");
       }
       TObject* nested = Guard(holder, prop.Name, [&] { return GetObjectProp(*target, prop); });
-      if (nested == nullptr) Fail(property.Path[i].Position, Describe(*target, prop) + " holds no object");
+      if (nested == nullptr)
+        Fail(property.Path[i].Position, Describe(*target, prop) + " holds no object");
       holder.Steps.push_back(TPathStep{&prop, -1});
       holder.Path += std::string(prop.Name) + ".";
       target = nested;
@@ -161,7 +162,8 @@ private:
 
   void Expect(const TObject& object, const TPropInfo& prop, const TFormValue& value,
               TFormValue::TKind kind, std::string_view what) const {
-    if (value.Kind != kind) Fail(value.Position, Describe(object, prop) + " expects " + std::string(what));
+    if (value.Kind != kind)
+      Fail(value.Position, Describe(object, prop) + " expects " + std::string(what));
   }
 
   void ExpectWritable(const TObject& object, const TPropInfo& prop, bool writable,
@@ -192,16 +194,22 @@ private:
         ExpectWritable(object, prop, static_cast<bool>(prop.SetBytes), value);
         Guard(holder, prop.Name, [&] { SetBytesProp(object, prop, value.Bytes); });
         break;
-      case TTypeKind::Method: AssignMethod(holder, object, prop, value); break;
-      case TTypeKind::Class: AssignObject(holder, object, prop, value); break;
+      case TTypeKind::Method:
+        AssignMethod(holder, object, prop, value);
+        break;
+      case TTypeKind::Class:
+        AssignObject(holder, object, prop, value);
+        break;
     }
   }
 
-  std::int64_t Ordinal(const TObject& object, const TPropInfo& prop, const TFormValue& value) const {
+  std::int64_t Ordinal(const TObject& object, const TPropInfo& prop,
+                       const TFormValue& value) const {
     if (prop.Kind == TTypeKind::Set) {
       Expect(object, prop, value, TFormValue::TKind::Set, "a set such as [a, b]");
       std::int64_t bits = 0;
-      for (const TFormName& element : value.Elements) bits |= std::int64_t{1} << Named(object, prop, element);
+      for (const TFormName& element : value.Elements)
+        bits |= std::int64_t{1} << Named(object, prop, element);
       return bits;
     }
     if (prop.Kind == TTypeKind::Integer && value.Kind == TFormValue::TKind::Number) {
@@ -220,7 +228,8 @@ private:
 
   std::int64_t Named(const TObject& object, const TPropInfo& prop, const TFormName& name) const {
     const std::optional<std::int64_t> ordinal = OrdinalFromName(prop, name.Text);
-    if (!ordinal) Fail(name.Position, "unknown value " + name.Text + " for " + Describe(object, prop));
+    if (!ordinal)
+      Fail(name.Position, "unknown value " + name.Text + " for " + Describe(object, prop));
     return *ordinal;
   }
 
@@ -228,7 +237,8 @@ private:
                     const TFormValue& value) {
     Expect(object, prop, value, TFormValue::TKind::Identifier, "a handler name");
     const TMethodInfo* method = FindMethod(FRoot.ClassType(), value.Text);
-    if (method == nullptr) Fail(value.Position, "unknown method " + value.Text + " of " + FRoot.ClassName());
+    if (method == nullptr)
+      Fail(value.Position, "unknown method " + value.Text + " of " + FRoot.ClassName());
     if (*method->EventType != *prop.EventType) {
       Fail(value.Position, "method " + value.Text + " does not fit " + Describe(object, prop));
     }
@@ -256,7 +266,8 @@ private:
   // component's own rules; a read-only one is filled in place.
   void AssignStrings(const THolder& holder, TObject& object, const TPropInfo& prop,
                      const TFormValue& value) {
-    Expect(object, prop, value, TFormValue::TKind::StringList, "a string list such as (\"a\" \"b\")");
+    Expect(object, prop, value, TFormValue::TKind::StringList,
+           "a string list such as (\"a\" \"b\")");
     TStringList list;
     for (const std::string& s : value.Strings) list.Add(s);
     if (prop.SetObject && TStringList::StaticClass().InheritsFrom(*prop.PropClass)) {
@@ -294,10 +305,10 @@ private:
     if (target == nullptr && SameText(fixup.Target.Text, FRoot.Name())) target = &FRoot;
     if (target == nullptr) Fail(fixup.Target.Position, "unknown component " + fixup.Target.Text);
     if (!target->InheritsFrom(*fixup.Prop->PropClass)) {
-      Fail(fixup.Target.Position,
-           "component " + fixup.Target.Text + " is a " + target->ClassName() + "; property " +
-               std::string(fixup.Prop->Name) + " needs a " +
-               std::string(fixup.Prop->PropClass->ClassName()));
+      Fail(fixup.Target.Position, "component " + fixup.Target.Text + " is a " +
+                                      target->ClassName() + "; property " +
+                                      std::string(fixup.Prop->Name) + " needs a " +
+                                      std::string(fixup.Prop->PropClass->ClassName()));
     }
     Guard(fixup.Holder, fixup.Prop->Name, [&] {
       TObject* holder = fixup.Holder.Component;

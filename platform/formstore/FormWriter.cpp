@@ -117,13 +117,17 @@ private:
   static bool Readable(const TPropInfo& prop) {
     switch (prop.Kind) {
       case TTypeKind::ShortString:
-      case TTypeKind::LString: return static_cast<bool>(prop.SetString);
+      case TTypeKind::LString:
+        return static_cast<bool>(prop.SetString);
       case TTypeKind::Integer:
       case TTypeKind::Bool:
       case TTypeKind::Enumeration:
-      case TTypeKind::Set: return static_cast<bool>(prop.SetOrdinal);
-      case TTypeKind::Binary: return static_cast<bool>(prop.SetBytes);
-      case TTypeKind::Method: return static_cast<bool>(prop.SetMethod);
+      case TTypeKind::Set:
+        return static_cast<bool>(prop.SetOrdinal);
+      case TTypeKind::Binary:
+        return static_cast<bool>(prop.SetBytes);
+      case TTypeKind::Method:
+        return static_cast<bool>(prop.SetMethod);
       case TTypeKind::Class:
         return static_cast<bool>(prop.SetObject) || prop.PropClass == nullptr ||
                !prop.PropClass->InheritsFrom(TComponent::StaticClass());
@@ -145,8 +149,12 @@ private:
       case TTypeKind::Enumeration:
         Line(depth, name + " = " + OrdinalText(prop, GetOrdProp(object, prop)));
         break;
-      case TTypeKind::Set: Line(depth, name + " = " + SetText(prop, GetOrdProp(object, prop))); break;
-      case TTypeKind::Binary: WriteBytes(GetBytesProp(object, prop), name, depth); break;
+      case TTypeKind::Set:
+        Line(depth, name + " = " + SetText(prop, GetOrdProp(object, prop)));
+        break;
+      case TTypeKind::Binary:
+        WriteBytes(GetBytesProp(object, prop), name, depth);
+        break;
       case TTypeKind::Method: {
         const TMethodRef method = GetMethodProp(object, prop);
         if (method.Assigned && method.Info != nullptr && method.Data == &FRoot) {
@@ -154,7 +162,9 @@ private:
         }
         break;
       }
-      case TTypeKind::Class: WriteObject(GetObjectProp(object, prop), name, depth); break;
+      case TTypeKind::Class:
+        WriteObject(GetObjectProp(object, prop), name, depth);
+        break;
     }
   }
 

@@ -40,22 +40,38 @@ std::string DescribeCharacter(std::string_view text) {
 
 std::string DescribeToken(const TFormToken& token) {
   switch (token.Kind) {
-    case TFormTokenKind::Identifier: return "'" + token.Text + "'";
-    case TFormTokenKind::String: return "a string";
-    case TFormTokenKind::Number: return "a number";
-    case TFormTokenKind::Binary: return "binary data";
-    case TFormTokenKind::Equals: return "'='";
-    case TFormTokenKind::Colon: return "':'";
-    case TFormTokenKind::Dot: return "'.'";
-    case TFormTokenKind::Comma: return "','";
-    case TFormTokenKind::OpenBracket: return "'['";
-    case TFormTokenKind::CloseBracket: return "']'";
-    case TFormTokenKind::OpenParen: return "'('";
-    case TFormTokenKind::CloseParen: return "')'";
-    case TFormTokenKind::OpenAngle: return "'<'";
-    case TFormTokenKind::CloseAngle: return "'>'";
-    case TFormTokenKind::LineEnd: return "end of line";
-    case TFormTokenKind::EndOfText: return "end of file";
+    case TFormTokenKind::Identifier:
+      return "'" + token.Text + "'";
+    case TFormTokenKind::String:
+      return "a string";
+    case TFormTokenKind::Number:
+      return "a number";
+    case TFormTokenKind::Binary:
+      return "binary data";
+    case TFormTokenKind::Equals:
+      return "'='";
+    case TFormTokenKind::Colon:
+      return "':'";
+    case TFormTokenKind::Dot:
+      return "'.'";
+    case TFormTokenKind::Comma:
+      return "','";
+    case TFormTokenKind::OpenBracket:
+      return "'['";
+    case TFormTokenKind::CloseBracket:
+      return "']'";
+    case TFormTokenKind::OpenParen:
+      return "'('";
+    case TFormTokenKind::CloseParen:
+      return "')'";
+    case TFormTokenKind::OpenAngle:
+      return "'<'";
+    case TFormTokenKind::CloseAngle:
+      return "'>'";
+    case TFormTokenKind::LineEnd:
+      return "end of line";
+    case TFormTokenKind::EndOfText:
+      return "end of file";
   }
   return "a token";
 }
@@ -92,19 +108,7 @@ std::vector<TFormToken> TFormLexer::Lex() {
     } else if (c == '{') {
       tokens.push_back(LexBinary());
     } else {
-      switch (c) {
-        case '=': tokens.push_back(Punctuation(TFormTokenKind::Equals)); break;
-        case ':': tokens.push_back(Punctuation(TFormTokenKind::Colon)); break;
-        case '.': tokens.push_back(Punctuation(TFormTokenKind::Dot)); break;
-        case ',': tokens.push_back(Punctuation(TFormTokenKind::Comma)); break;
-        case '[': tokens.push_back(Punctuation(TFormTokenKind::OpenBracket)); break;
-        case ']': tokens.push_back(Punctuation(TFormTokenKind::CloseBracket)); break;
-        case '(': tokens.push_back(Punctuation(TFormTokenKind::OpenParen)); break;
-        case ')': tokens.push_back(Punctuation(TFormTokenKind::CloseParen)); break;
-        case '<': tokens.push_back(Punctuation(TFormTokenKind::OpenAngle)); break;
-        case '>': tokens.push_back(Punctuation(TFormTokenKind::CloseAngle)); break;
-        default: FailUnexpected();
-      }
+      tokens.push_back(Punctuation(PunctuationKind(c)));
     }
   }
   tokens.push_back(TFormToken{TFormTokenKind::EndOfText, FPosition, {}, 0, {}});
@@ -134,6 +138,18 @@ void TFormLexer::Fail(TFormPosition position, const std::string& message) const 
 
 void TFormLexer::FailUnexpected() const {
   Fail(FPosition, "unexpected character " + DescribeCharacter(FText.substr(FPos)));
+}
+
+TFormTokenKind TFormLexer::PunctuationKind(char c) const {
+  static constexpr std::string_view kMarks = "=:.,[]()<>";
+  static constexpr TFormTokenKind kKinds[] = {
+      TFormTokenKind::Equals,    TFormTokenKind::Colon,       TFormTokenKind::Dot,
+      TFormTokenKind::Comma,     TFormTokenKind::OpenBracket, TFormTokenKind::CloseBracket,
+      TFormTokenKind::OpenParen, TFormTokenKind::CloseParen,  TFormTokenKind::OpenAngle,
+      TFormTokenKind::CloseAngle};
+  const std::size_t at = kMarks.find(c);
+  if (at == std::string_view::npos) FailUnexpected();
+  return kKinds[at];
 }
 
 TFormToken TFormLexer::Punctuation(TFormTokenKind kind) {
@@ -199,11 +215,21 @@ void TFormLexer::LexEscape(std::string& value) {
   Advance();
   const char c = Peek();
   switch (c) {
-    case '"': value += '"'; break;
-    case '\\': value += '\\'; break;
-    case 'n': value += '\n'; break;
-    case 'r': value += '\r'; break;
-    case 't': value += '\t'; break;
+    case '"':
+      value += '"';
+      break;
+    case '\\':
+      value += '\\';
+      break;
+    case 'n':
+      value += '\n';
+      break;
+    case 'r':
+      value += '\r';
+      break;
+    case 't':
+      value += '\t';
+      break;
     case 'x': {
       const int high = HexValue(Peek(1));
       const int low = HexValue(Peek(2));

@@ -63,6 +63,8 @@ private:
   TFormToken LexNumber();
   TFormToken LexString();
   TFormToken LexBinary();
+  // The kind of the punctuation mark `c`; anything else is unexpected.
+  TFormTokenKind PunctuationKind(char c) const;
   TFormToken Punctuation(TFormTokenKind kind);
   void LexEscape(std::string& value);
   [[noreturn]] void FailUnexpected() const;

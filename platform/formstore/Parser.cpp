@@ -137,10 +137,17 @@ TFormValue TFormParser::ParseValue() {
       value.Kind = TFormValue::TKind::Binary;
       value.Bytes = Take().Bytes;
       break;
-    case TFormTokenKind::OpenBracket: ParseSet(value); break;
-    case TFormTokenKind::OpenParen: ParseStringList(value); break;
-    case TFormTokenKind::OpenAngle: ParseCollection(value); break;
-    default: Fail(token, "a value");
+    case TFormTokenKind::OpenBracket:
+      ParseSet(value);
+      break;
+    case TFormTokenKind::OpenParen:
+      ParseStringList(value);
+      break;
+    case TFormTokenKind::OpenAngle:
+      ParseCollection(value);
+      break;
+    default:
+      Fail(token, "a value");
   }
   return value;
 }

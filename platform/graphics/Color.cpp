@@ -42,7 +42,8 @@ TRgb ColorToRgb(TColor color) {
     return role < kSystemColors.size() ? kSystemColors[role] : TRgb{};
   }
   if (value > 0xFFFFFFu) return TRgb{};
-  return TRgb{static_cast<std::uint8_t>(value & 0xFF), static_cast<std::uint8_t>((value >> 8) & 0xFF),
+  return TRgb{static_cast<std::uint8_t>(value & 0xFF),
+              static_cast<std::uint8_t>((value >> 8) & 0xFF),
               static_cast<std::uint8_t>((value >> 16) & 0xFF)};
 }
 

@@ -1,6 +1,6 @@
-#include "platform/classes/ClassRegistry.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/classes/ClassRegistry.h"
 
 namespace vessa {
 namespace {

@@ -1,6 +1,6 @@
-#include "platform/classes/Collection.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/classes/Collection.h"
 
 namespace vessa {
 namespace {

@@ -1,10 +1,10 @@
-#include "platform/classes/Component.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <vector>
+
+#include "platform/classes/Component.h"
 
 namespace vessa {
 namespace {

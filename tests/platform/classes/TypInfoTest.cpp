@@ -1,9 +1,8 @@
-#include "platform/classes/TypInfo.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/classes/Component.h"
 #include "platform/classes/Persistent.h"
+#include "platform/classes/TypInfo.h"
 #include "platform/graphics/Color.h"
 
 namespace vessa {

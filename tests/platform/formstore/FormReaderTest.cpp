@@ -1,10 +1,9 @@
-#include "platform/formstore/FormReader.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "platform/formstore/FormReader.h"
 #include "tests/platform/formstore/TestComponents.h"
 
 namespace vessa::formstore_test {
@@ -143,7 +142,8 @@ const TMalformed kMalformed[] = {
     // Values of the wrong kind or unknown
     {"Caption = \"Label\"", "Caption = 5", "5:15: property Caption of TFsLabel expects a string"},
     {"Tag = 1", "Tag = \"1\"", "2:9: property Tag of TFsForm expects a number"},
-    {"Tag = 1", "Tag = 4294967296", "2:9: value 4294967296 out of range for property Tag of TFsForm"},
+    {"Tag = 1", "Tag = 4294967296",
+     "2:9: value 4294967296 out of range for property Tag of TFsForm"},
     {"Tag = 1", "Color = clNone2", "2:11: unknown value clNone2 for property Color of TFsForm"},
     {"Caption = \"Label\"", "Visible = Yes",
      "5:15: unknown value Yes for property Visible of TFsLabel"},
@@ -190,8 +190,9 @@ TEST_F(FormReaderTest, DeepNestingIsRefusedBeforeAnythingIsBuilt) {
 }
 
 TEST_F(FormReaderTest, ReadsAFileAndNamesAMissingOne) {
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("formreader-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  const auto dir =
+      std::filesystem::temp_directory_path() /
+      ("formreader-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
   std::filesystem::create_directories(dir);
   const std::string path = (dir / "main.vfm").string();
   std::ofstream(path) << "\xEF\xBB\xBFobject Form1: TFsForm\r\n  Tag = 3\r\nend";

@@ -1,6 +1,6 @@
-#include "platform/formstore/FormResources.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/formstore/FormResources.h"
 
 namespace vessa {
 namespace {

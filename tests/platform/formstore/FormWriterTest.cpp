@@ -1,8 +1,7 @@
-#include "platform/formstore/FormWriter.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/formstore/FormReader.h"
+#include "platform/formstore/FormWriter.h"
 #include "tests/platform/formstore/TestComponents.h"
 
 namespace vessa::formstore_test {
@@ -86,8 +85,8 @@ TEST_F(FormWriterTest, LeavesOutWhatCannotOrNeedNotBeReadBack) {
   TFsForm other;
   auto* menu = new TFsMenu(&other);
   menu->SetName("Foreign");
-  form.SetMenu(menu);                                     // not findable from Form1
-  form.SetOnClose(TNotifyEvent([](TObject*) {}));         // bound from code
+  form.SetMenu(menu);                              // not findable from Form1
+  form.SetOnClose(TNotifyEvent([](TObject*) {}));  // bound from code
   auto* unnamed = new TFsMenu(&form);
   unnamed->SetParentComponent(&form);
   const std::string text = WriteForm(form);

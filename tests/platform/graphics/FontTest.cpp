@@ -1,6 +1,6 @@
-#include "platform/graphics/Font.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/graphics/Font.h"
 
 namespace vessa {
 namespace {
