@@ -193,6 +193,17 @@ TEST_P(UtfLocaleTest, SettingsFollowTheLocaleOfTheEnvironment) {
   actual.ShortDayNames = expected.ShortDayNames;
   actual.LongDayNames = expected.LongDayNames;
   EXPECT_EQ(actual, expected);
+
+  // Each category is read from its own locale: here only the dates and times are regional.
+  environment.Unset("LC_ALL");
+  for (const char* name : {"LC_MONETARY", "LC_NUMERIC"}) environment.Unset(name);
+  environment.Set("LANG", "C");
+  environment.Set("LC_TIME", c.Locale);
+  const TFormatSettings timeOnly = SystemFormatSettings();
+  EXPECT_EQ(timeOnly.CurrencyString, "");
+  EXPECT_EQ(timeOnly.DecimalSeparator, '.');
+  EXPECT_EQ(timeOnly.ShortDateFormat, expected.ShortDateFormat);
+  EXPECT_EQ(timeOnly.LongDayNames[0], expected.LongDayNames[0]);
 }
 
 TLocaleCase EnglishUs() {
@@ -218,23 +229,6 @@ INSTANTIATE_TEST_SUITE_P(Locales, UtfLocaleTest, ::testing::Values(EnglishUs(), 
                          [](const auto& info) {
                            return std::string(info.param.Locale).substr(0, 5);
                          });
-
-TEST(SystemFormatSettingsTest, EachCategoryIsReadFromItsOwnLocale) {
-  const TTestLocale locale("ru_RU.UTF-8");
-  if (!locale.Available()) GTEST_SKIP() << "ru_RU.UTF-8 is neither installed nor buildable";
-  TScopedEnvironment environment;
-  locale.Select(environment);
-  for (const char* name : {"LC_ALL", "LC_MONETARY", "LC_NUMERIC"}) environment.Unset(name);
-  environment.Set("LANG", "C");
-  environment.Set("LC_TIME", "ru_RU.UTF-8");
-
-  const TFormatSettings settings = SystemFormatSettings();
-
-  EXPECT_EQ(settings.CurrencyString, "");
-  EXPECT_EQ(settings.DecimalSeparator, '.');
-  EXPECT_EQ(settings.ShortDateFormat, "dd/mm/yyyy");
-  EXPECT_EQ(settings.LongDayNames[0], "Воскресенье");
-}
 
 class FormatSettingsTest : public FormatSettingsFixture {};
 
