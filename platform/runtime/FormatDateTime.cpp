@@ -90,7 +90,8 @@ class TDateTimeWriter {
       while (i + count < format.size() && Upper(format[i + count]) == Upper(c)) ++count;
       char letter = Upper(c);
       if (letter == 'M' && lastLetter == 'H') letter = 'N';
-      AppendPattern(letter, format.substr(i, count), AmPmFollows(format, i + count), level);
+      const bool twelveHour = letter == 'H' && AmPmFollows(format, i + count);
+      AppendPattern(letter, format.substr(i, count), twelveHour, level);
       lastLetter = letter;
       i += count;
     }
@@ -100,7 +101,7 @@ class TDateTimeWriter {
   // Copies the text of the quotation that starts at `at`; gives the position after it.
   std::size_t AppendQuoted(std::string_view format, std::size_t at) {
     const std::size_t end = SkipQuoted(format, at);
-    const bool closed = end <= format.size() && end > at + 1 && format[end - 1] == format[at];
+    const bool closed = end - at >= 2 && format[end - 1] == format[at];
     FText.append(format.substr(at + 1, end - at - 1 - (closed ? 1 : 0)));
     return end;
   }

@@ -168,6 +168,8 @@ TFormatSettings Regional(std::string currency, int currencyFormat, int negCurrFo
   return s;
 }
 
+void PrintTo(const TLocaleCase& c, std::ostream* out) { *out << c.Locale; }
+
 class UtfLocaleTest : public ::testing::TestWithParam<TLocaleCase> {};
 
 TEST_P(UtfLocaleTest, SettingsFollowTheLocaleOfTheEnvironment) {
