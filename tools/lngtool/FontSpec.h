@@ -1,0 +1,30 @@
+#pragma once
+
+// A font as one line of text, for PO comments and listings: "Name,Size,Style", the style
+// being "regular" or the words bold, italic, underline and strikeout joined by '+', with the
+// meaningless bits 4 to 7 of the style byte, when set, as one more part in hexadecimal
+// ("Tahoma,8,bold+0x10"). "none" stands for no font.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vessa::lngtool {
+
+struct TFontSpec {
+  std::string Name;  // as written in the text
+  std::uint16_t Size = 0;
+  std::uint8_t Style = 0;  // all eight bits
+  bool None = false;       // "none": no font
+
+  friend bool operator==(const TFontSpec&, const TFontSpec&) = default;
+};
+
+// The style byte as words: "regular", "bold+italic", "underline+0x10".
+std::string FormatFontStyle(std::uint8_t style);
+std::string FormatFontSpec(const TFontSpec& font);
+// The font of `text`, or nothing with `error` saying what is wrong.
+std::optional<TFontSpec> ParseFontSpec(std::string_view text, std::string& error);
+
+}  // namespace vessa::lngtool

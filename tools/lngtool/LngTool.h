@@ -1,0 +1,42 @@
+#pragma once
+
+// The lngtool program: its subcommands, the parse of the command line and the translation of
+// failures into messages and exit codes.
+
+#include <memory>
+#include <ostream>
+#include <vector>
+
+#include "tools/lngtool/Command.h"
+
+namespace vessa::lngtool {
+
+class TLngTool {
+ public:
+  TLngTool();
+
+  // Registers a subcommand under Command::Name.
+  template <class Command>
+  void Add() {
+    auto command = std::make_unique<Command>();
+    CLI::App* app = FApp.add_subcommand(Command::Name, Command::Description);
+    command->Declare(*app);
+    FCommands.push_back({app, std::move(command)});
+  }
+
+  // Parses the command line and runs the chosen subcommand; gives the exit code.
+  int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+ private:
+  struct TEntry {
+    CLI::App* App;  // owned by FApp
+    std::unique_ptr<TLngCommand> Command;
+  };
+
+  int RunParsed(std::ostream& out, std::ostream& err);
+
+  CLI::App FApp;
+  std::vector<TEntry> FCommands;
+};
+
+}  // namespace vessa::lngtool

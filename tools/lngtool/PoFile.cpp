@@ -1,0 +1,254 @@
+#include "tools/lngtool/PoFile.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+#include "platform/runtime/Text.h"
+#include "tools/lngtool/Command.h"
+#include "tools/lngtool/ToolFiles.h"
+
+namespace vessa::lngtool {
+
+namespace {
+
+// What the libgettextpo callbacks collect during one call into the library. The tool runs
+// one thread, and one call at a time.
+struct TPoReport {
+  std::vector<std::string> Errors;
+  std::vector<std::string> Warnings;
+  std::jmp_buf* Fatal = nullptr;
+};
+
+TPoReport* ActiveReport = nullptr;
+
+std::string Located(const char* filename, std::size_t lineno, const char* text) {
+  std::string where;
+  if (filename != nullptr) {
+    where = filename;
+    if (lineno != static_cast<std::size_t>(-1)) where += ":" + std::to_string(lineno);
+    where += ": ";
+  }
+  std::string message = text;
+  while (!message.empty() && message.back() == '\n') message.pop_back();
+  return where + message;
+}
+
+void Record(int severity, const char* filename, std::size_t lineno, const char* text) {
+  auto& list = severity == PO_SEVERITY_WARNING ? ActiveReport->Warnings : ActiveReport->Errors;
+  list.push_back(Located(filename, lineno, text));
+}
+
+// libgettextpo requires that a fatal error never returns to it: the callback jumps back to
+// the guarded call. Only C frames and this callback lie between, so nothing is skipped that
+// would need destroying.
+void OnError(int severity, po_message_t, const char* filename, std::size_t lineno, std::size_t, int,
+             const char* text) {
+  Record(severity, filename, lineno, text);
+  if (severity == PO_SEVERITY_FATAL_ERROR) std::longjmp(*ActiveReport->Fatal, 1);
+}
+
+void OnError2(int severity, po_message_t, const char* filename1, std::size_t lineno1, std::size_t,
+              int, const char* text1, po_message_t, const char* filename2, std::size_t lineno2,
+              std::size_t, int, const char* text2) {
+  Record(severity, filename1, lineno1, text1);
+  Record(severity, filename2, lineno2, text2);
+  if (severity == PO_SEVERITY_FATAL_ERROR) std::longjmp(*ActiveReport->Fatal, 1);
+}
+
+const po_xerror_handler kHandler{OnError, OnError2};
+
+po_file_t GuardedRead(const char* path) {
+  std::jmp_buf fatal;
+  ActiveReport->Fatal = &fatal;
+  if (setjmp(fatal) != 0) return nullptr;
+  return po_file_read(path, &kHandler);
+}
+
+bool GuardedWrite(po_file_t file, const char* path) {
+  std::jmp_buf fatal;
+  ActiveReport->Fatal = &fatal;
+  if (setjmp(fatal) != 0) return false;
+  return po_file_write(file, path, &kHandler) != nullptr;
+}
+
+// Installs a report for the calls of its lifetime.
+class TReportScope {
+ public:
+  explicit TReportScope(TPoReport& report) { ActiveReport = &report; }
+  ~TReportScope() { ActiveReport = nullptr; }
+  TReportScope(const TReportScope&) = delete;
+  TReportScope& operator=(const TReportScope&) = delete;
+};
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+  return text;
+}
+
+std::string Trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return "";
+  const auto last = text.find_last_not_of(" \t\r");
+  return std::string(text.substr(first, last - first + 1));
+}
+
+// The charset of a PO header's Content-Type, or an empty text.
+std::string Charset(const std::string& contentType) {
+  const auto at = contentType.find("charset=");
+  if (at == std::string::npos) return "";
+  return Trimmed(contentType.substr(at + 8));
+}
+
+// A name beside `path` for the new file, removed again unless Keep is called.
+class TTempBeside {
+ public:
+  explicit TTempBeside(const std::string& path) : FName(path + ".XXXXXX") {
+    const int handle = ::mkstemp(FName.data());
+    if (handle < 0) throw EFCreateError(path);
+    // mkstemp makes the file private to its owner; give it the mode a plain create would.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(handle, 0666 & ~mask);
+    ::close(handle);
+  }
+  ~TTempBeside() {
+    if (!FKept) ::unlink(FName.c_str());
+  }
+  TTempBeside(const TTempBeside&) = delete;
+  TTempBeside& operator=(const TTempBeside&) = delete;
+  const std::string& Name() const { return FName; }
+  void Keep() { FKept = true; }
+
+ private:
+  std::string FName;
+  bool FKept = false;
+};
+
+}  // namespace
+
+bool FindCommentField(const std::string& comments, const std::string& name, std::string& value) {
+  std::istringstream lines(comments);
+  for (std::string line; std::getline(lines, line);) {
+    const std::string trimmed = Trimmed(line);
+    if (trimmed.size() > name.size() && trimmed.compare(0, name.size(), name) == 0 &&
+        trimmed[name.size()] == ':') {
+      value = Trimmed(std::string_view(trimmed).substr(name.size() + 1));
+      return true;
+    }
+  }
+  return false;
+}
+
+TPoFile::TPoFile(po_file_t file) : FFile(file) {}
+
+TPoFile::TPoFile(const std::string& header)
+    : FFile(po_file_create()), FAppender(po_message_iterator(FFile, nullptr)) {
+  po_message_t message = po_message_create();
+  po_message_set_msgid(message, "");
+  po_message_set_msgstr(message, header.c_str());
+  po_message_insert(FAppender, message);
+}
+
+TPoFile::TPoFile(TPoFile&& other) noexcept : FFile(other.FFile), FAppender(other.FAppender) {
+  other.FFile = nullptr;
+  other.FAppender = nullptr;
+}
+
+TPoFile::~TPoFile() {
+  if (FAppender != nullptr) po_message_iterator_free(FAppender);
+  if (FFile != nullptr) po_file_free(FFile);
+}
+
+TPoFile TPoFile::Read(const std::string& path, std::vector<std::string>& warnings) {
+  ReadWholeFile(path);  // a missing or locked file fails here with the run time's message
+  TPoReport report;
+  po_file_t file;
+  {
+    TReportScope scope(report);
+    file = GuardedRead(path.c_str());
+  }
+  warnings.insert(warnings.end(), report.Warnings.begin(), report.Warnings.end());
+  if (file == nullptr && report.Errors.empty()) report.Errors.push_back(path + ": cannot be read");
+  // A file that had errors is not taken, even when the reader gave one back.
+  TPoFile result(file);
+  if (!report.Errors.empty()) throw ELngTool(JoinLines(report.Errors), ExitError);
+  const std::string charset = Charset(result.HeaderField("Content-Type"));
+  if (!charset.empty() && !AnsiSameText(charset, "UTF-8") && charset != "CHARSET") {
+    throw ELngTool(path + ": the PO file is in " + charset +
+                       "; lngtool reads UTF-8 (convert it with msgconv --to-code=UTF-8)",
+                   ExitError);
+  }
+  return result;
+}
+
+std::string TPoFile::HeaderField(const std::string& field) const {
+  const char* header = po_file_domain_header(FFile, nullptr);
+  if (header == nullptr) return "";
+  char* value = po_header_field(header, field.c_str());
+  if (value == nullptr) return "";
+  std::string text = value;
+  std::free(value);
+  return text;
+}
+
+std::vector<TPoMessage> TPoFile::Messages() const {
+  std::vector<TPoMessage> messages;
+  po_message_iterator_t iterator = po_message_iterator(FFile, nullptr);
+  while (po_message_t message = po_next_message(iterator)) {
+    const char* context = po_message_msgctxt(message);
+    const std::string id = po_message_msgid(message);
+    if (po_message_is_obsolete(message) || (context == nullptr && id.empty())) continue;
+    TPoMessage item;
+    item.HasContext = context != nullptr;
+    item.Context = context != nullptr ? context : "";
+    item.Id = id;
+    item.Str = po_message_msgstr(message);
+    item.Fuzzy = po_message_is_fuzzy(message) != 0;
+    item.ExtractedComments = po_message_extracted_comments(message);
+    item.Comments = po_message_comments(message);
+    messages.push_back(std::move(item));
+  }
+  po_message_iterator_free(iterator);
+  return messages;
+}
+
+void TPoFile::Add(const std::string& context, const std::string& id, const std::string& str,
+                  const std::string& extractedComments) {
+  po_message_t message = po_message_create();
+  po_message_set_msgctxt(message, context.c_str());
+  po_message_set_msgid(message, id.c_str());
+  po_message_set_msgstr(message, str.c_str());
+  if (!extractedComments.empty()) {
+    po_message_set_extracted_comments(message, extractedComments.c_str());
+  }
+  if (FAppender == nullptr) {
+    // A new iterator stands before the first message; inserting at the end appends.
+    FAppender = po_message_iterator(FFile, nullptr);
+    while (po_next_message(FAppender) != nullptr) {
+    }
+  }
+  po_message_insert(FAppender, message);
+}
+
+void TPoFile::Write(const std::string& path) const {
+  TTempBeside temp(path);
+  TPoReport report;
+  bool written;
+  {
+    TReportScope scope(report);
+    written = GuardedWrite(FFile, temp.Name().c_str());
+  }
+  if (!written || !report.Errors.empty()) {
+    throw ELngTool(path + ": cannot be written: " + JoinLines(report.Errors), ExitError);
+  }
+  if (std::rename(temp.Name().c_str(), path.c_str()) != 0) throw EFCreateError(path);
+  temp.Keep();
+}
+
+}  // namespace vessa::lngtool

@@ -1,0 +1,60 @@
+#pragma once
+
+// Gettext PO files through libgettextpo, which both reads and writes them (escaping, line
+// wrapping and comments as the gettext tools have them). One domain, no plural forms.
+
+#include <gettext-po.h>
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vessa::lngtool {
+
+// One message as read from a PO file.
+struct TPoMessage {
+  bool HasContext = false;
+  std::string Context;  // msgctxt
+  std::string Id;       // msgid
+  std::string Str;      // msgstr
+  bool Fuzzy = false;
+  std::string ExtractedComments;  // the "#." lines, joined by line breaks
+  std::string Comments;           // the translator's "# " lines, joined by line breaks
+};
+
+// The first value of a comment line "name: value" in `comments`, or nothing.
+bool FindCommentField(const std::string& comments, const std::string& name, std::string& value);
+
+class TPoFile {
+ public:
+  // An empty file with the header `header` (the "Field: value\n" lines of the msgstr).
+  explicit TPoFile(const std::string& header);
+  ~TPoFile();
+  TPoFile(const TPoFile&) = delete;
+  TPoFile& operator=(const TPoFile&) = delete;
+
+  // Reads `path`, which must be UTF-8. Raises ELngTool (exit 2) with every syntax error the
+  // reader reports, each as "path:line: message"; warnings go to `warnings`.
+  static TPoFile Read(const std::string& path, std::vector<std::string>& warnings);
+  TPoFile(TPoFile&& other) noexcept;
+
+  // The value of a header field, or an empty text when the header lacks it.
+  std::string HeaderField(const std::string& field) const;
+  // The messages after the header, without obsolete ones, in file order.
+  std::vector<TPoMessage> Messages() const;
+
+  // Appends a message.
+  void Add(const std::string& context, const std::string& id, const std::string& str,
+           const std::string& extractedComments);
+  // Writes the file to `path`, replacing it in one step; raises ELngTool (exit 2) on failure.
+  void Write(const std::string& path) const;
+
+ private:
+  explicit TPoFile(po_file_t file);
+
+  po_file_t FFile = nullptr;                  // owned
+  po_message_iterator_t FAppender = nullptr;  // owned; stands at the end, where Add inserts
+};
+
+}  // namespace vessa::lngtool

@@ -1,0 +1,21 @@
+#pragma once
+
+// Texts in PO messages. String lists in language files break lines with CR LF, which PO
+// tools do not want ('\r' in a message draws a warning from the gettext tools, and editors
+// show it as a stray character). A text whose every line break is CR LF is written with
+// plain LF line breaks, and a translation of such a text gets its LF line breaks turned back
+// into CR LF. A text that mixes other line breaks is written as it is.
+
+#include <string>
+#include <string_view>
+
+namespace vessa::lngtool {
+
+// Whether every line break of `text` is CR LF, and it has at least one.
+bool HasOnlyCrLfBreaks(std::string_view text);
+// `text` as a PO message shows it.
+std::string ToPoText(std::string_view text);
+// A translation read from a PO message, with line breaks as the base text `base` has them.
+std::string FromPoText(std::string_view translation, std::string_view base);
+
+}  // namespace vessa::lngtool

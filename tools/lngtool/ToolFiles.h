@@ -1,0 +1,29 @@
+#pragma once
+
+// Reading and writing whole files for lngtool. Inputs are never created or changed; outputs
+// are written beside their target and put in place in one step, so a failure leaves the
+// previous file as it was.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "langfile/LangFileProblem.h"
+#include "tools/lngtool/LangDocument.h"
+
+namespace vessa::lngtool {
+
+// The bytes of an existing file; raises "Cannot open file <path>" when there is none.
+std::vector<std::uint8_t> ReadWholeFile(const std::string& path);
+// Replaces `path` with `bytes`.
+void WriteWholeFile(const std::string& path, std::string_view bytes);
+
+// Loads the language file at `path`, which must exist: unlike the run time's loader, lngtool
+// never creates a missing file. A file the reader refuses raises its error (exit 2), after
+// recording its problems in `problems` when that is given.
+std::unique_ptr<TLangDocument> LoadLangFile(const std::string& path,
+                                            TLangFileProblems* problems = nullptr);
+
+}  // namespace vessa::lngtool
