@@ -35,6 +35,15 @@ UChar32 NextFolded(std::string_view s, std::size_t& i) {
   return c;
 }
 
+// The number of bytes of the character that a lead byte announces.
+std::size_t SequenceLength(char lead) {
+  const auto byte = static_cast<unsigned char>(lead);
+  if (byte >= 0xF0) return 4;
+  if (byte >= 0xE0) return 3;
+  if (byte >= 0xC0) return 2;
+  return 1;
+}
+
 struct CaseMapCloser {
   void operator()(UCaseMap* map) const { ucasemap_close(map); }
 };
@@ -105,14 +114,17 @@ bool SameText(std::string_view a, std::string_view b) {
 
 std::string_view CutToCapacity(std::string_view text, std::size_t capacity) {
   if (text.size() <= capacity) return text;
-  // Step back over the continuation bytes of the character that would be split; a character
-  // has at most three of them, so a longer run is ill-formed text and is cut where it stands.
+  // Step back over continuation bytes to the lead byte of the character that the capacity
+  // falls into; a character has at most three of them, so a longer run is ill-formed text and
+  // is cut where it stands. The character is kept whole when it ends within the capacity, as
+  // it does when stray continuation bytes follow it.
   auto isContinuation = [&](std::size_t i) {
     return (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
   };
-  std::size_t end = capacity;
-  while (end > 0 && capacity - end < 3 && isContinuation(end)) --end;
-  return text.substr(0, isContinuation(end) ? capacity : end);
+  std::size_t start = capacity;
+  while (start > 0 && capacity - start < 3 && isContinuation(start)) --start;
+  if (isContinuation(start)) return text.substr(0, capacity);
+  return text.substr(0, start + SequenceLength(text[start]) <= capacity ? capacity : start);
 }
 
 bool IsValidUtf8(std::string_view text) {

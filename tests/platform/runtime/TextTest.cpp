@@ -81,6 +81,9 @@ TEST(TextTest, CutToCapacityNeverSplitsACharacter) {
       {"a😀", 4, "a"},
       {"a😀", 5, "a😀"},
       {"", 0, ""},
+      // A character followed by stray continuation bytes stays whole.
+      {"a€\xAC", 4, "a€"},
+      {"я\x80", 2, "я"},
       // A run of continuation bytes longer than any character is cut where it stands.
       {"\x80\x80\x80\x80\x80", 2, "\x80\x80"},
   };
