@@ -314,11 +314,12 @@ TPropInfo Property(std::string_view name, R (C::*getter)() const, S setter = nul
 
   if constexpr (kind == TTypeKind::LString) {
     info.GetString = [get](const TObject& o) { return std::string(get(o)); };
-    if constexpr (writable)
+    if constexpr (writable) {
       info.SetString = [set](TObject& o, std::string v) { set(o, std::move(v)); };
+    }
   } else if constexpr (kind == TTypeKind::Class) {
-    info.PropClass = &std::remove_cv_t<std::remove_pointer_t<T>>::StaticClass();
     using ObjectClass = std::remove_cv_t<std::remove_pointer_t<T>>;
+    info.PropClass = &ObjectClass::StaticClass();
     info.GetObject = [get](const TObject& o) -> TObject* {
       return const_cast<TObject*>(static_cast<const TObject*>(get(o)));
     };
