@@ -14,6 +14,21 @@
 // handlers; an exception raised by a handler goes to the application's default handler
 // (TApplication::ShowException), which shows it in an error box, and the program goes on.
 //
+// A backend never decides for the model. A native window that the user asks to close
+// stays open until the model hides it (UserClose, then Changed Visible); a native check box,
+// selection or text that the user changes is reported, and the native widget then shows what
+// the model says. When the backend itself updates a widget to mirror the model, it must not
+// report that update back as a user action.
+//
+// What to mirror, per class (read through the getters): TForm (Caption, bounds and
+// ClientWidth/ClientHeight, BorderStyle, BorderIcons, Position, Color, Font, Menu, its
+// controls through ControlCount/Controls), TLabel (Caption, AutoSize, WordWrap,
+// Transparent), TButton (Caption, Default, Cancel), TListBox and TComboBox (Items,
+// ItemIndex; TComboBox also Text and Style), TPanel (Caption, BevelInner, BevelOuter), TImage
+// (Picture, Stretch), TMainMenu (Items(), a tree of TMenuItem: Caption, Checked, RadioItem,
+// Hint). Every control has Left, Top, Width, Height (in its parent's client area), Visible,
+// Hint, Font and Color.
+//
 // With no backend attached the model is pure state: changes are only stored, loops return
 // at once, and dialogs end as if closed.
 
@@ -36,8 +51,7 @@ class TMenuItem;
 // What changed on a component. The backend reads the new state from the component.
 enum class TChange {
   // A control's Parent (it entered or left a container), or a menu item's place in its menu
-  // (added to, moved in or removed from a menu or a parent item). Also sent for the form's
-  // menu as a whole when it was attached to or detached from the form.
+  // (added to, moved in or removed from a main menu or a parent item).
   Parent,
   // Caption (forms, labels, buttons, panels, menu items) or Text (combo boxes). A menu item
   // whose caption is "-" is a separator line; "&" marks the accelerator letter.
@@ -51,7 +65,8 @@ enum class TChange {
   // Visible; for a form: shown (Show, ShowModal) or hidden.
   Visible,
   Color,
-  // The Items of a list box or combo box.
+  // The Items of a list box or combo box; the backend shows them with the current ItemIndex
+  // (which, when it changes too, is also reported by itself).
   Items,
   // The selected item (ItemIndex) as the model set it. The backend shows it without
   // reporting it back as a user's pick.

@@ -4,12 +4,14 @@
 
 namespace vessa {
 
-VESSA_PUBLISHED(TButton, Property("Caption", &Self::Caption, &Self::SetCaption),
-                Property("Default", &Self::Default, &Self::SetDefault).DefaultValue(false),
-                Property("Cancel", &Self::Cancel, &Self::SetCancel).DefaultValue(false),
-                Property("ModalResult", &Self::ModalResult, &Self::SetModalResult)
-                    .DefaultValue(TModalResult::mrNone),
-                Property("OnClick", &Self::OnClick, &Self::SetOnClick))
+// clang-format off
+VESSA_PUBLISHED(TButton,
+  Property("Caption", &Self::Caption, &Self::SetCaption),
+  Property("Default", &Self::Default, &Self::SetDefault).DefaultValue(false),
+  Property("Cancel", &Self::Cancel, &Self::SetCancel).DefaultValue(false),
+  Property("ModalResult", &Self::ModalResult, &Self::SetModalResult).DefaultValue(TModalResult::mrNone),
+  Property("OnClick", &Self::OnClick, &Self::SetOnClick))
+// clang-format on
 
 TButton::TButton(TComponent* owner) : TWinControl(owner) {}
 

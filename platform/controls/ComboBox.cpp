@@ -2,13 +2,14 @@
 
 namespace vessa {
 
-VESSA_PUBLISHED(
-    TComboBox,
-    Property("Style", &Self::Style, &Self::SetStyle).DefaultValue(TComboBoxStyle::csDropDown),
-    Property("Items", &Self::Items),
-    Property("ItemIndex", &Self::ItemIndex, &Self::SetItemIndex).DefaultValue(-1),
-    Property("Text", &Self::Text, &Self::SetText).Stored(&Self::IsTextStored),
-    Property("OnChange", &Self::OnChange, &Self::SetOnChange))
+// clang-format off
+VESSA_PUBLISHED(TComboBox,
+  Property("Style", &Self::Style, &Self::SetStyle).DefaultValue(TComboBoxStyle::csDropDown),
+  Property("Items", &Self::Items),
+  Property("ItemIndex", &Self::ItemIndex, &Self::SetItemIndex).DefaultValue(-1),
+  Property("Text", &Self::Text, &Self::SetText).Stored(&Self::IsTextStored),
+  Property("OnChange", &Self::OnChange, &Self::SetOnChange))
+// clang-format on
 
 TComboBox::TComboBox(TComponent* owner)
     : TWinControl(owner), FItems(std::make_unique<TStringList>()) {

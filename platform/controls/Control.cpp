@@ -5,12 +5,15 @@
 
 namespace vessa {
 
-VESSA_PUBLISHED(TControl, Property("Left", &Self::Left, &Self::SetLeft),
-                Property("Top", &Self::Top, &Self::SetTop),
-                Property("Width", &Self::Width, &Self::SetWidth),
-                Property("Height", &Self::Height, &Self::SetHeight),
-                Property("Hint", &Self::Hint, &Self::SetHint),
-                Property("Visible", &Self::Visible, &Self::SetVisible).DefaultValue(true))
+// clang-format off
+VESSA_PUBLISHED(TControl,
+  Property("Left", &Self::Left, &Self::SetLeft),
+  Property("Top", &Self::Top, &Self::SetTop),
+  Property("Width", &Self::Width, &Self::SetWidth),
+  Property("Height", &Self::Height, &Self::SetHeight),
+  Property("Hint", &Self::Hint, &Self::SetHint),
+  Property("Visible", &Self::Visible, &Self::SetVisible).DefaultValue(true))
+// clang-format on
 
 TControl::TControl(TComponent* owner) : TComponent(owner), FFont(std::make_unique<TFont>()) {
   FFont->SetOnChange([this] {

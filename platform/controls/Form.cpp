@@ -5,21 +5,20 @@
 
 namespace vessa {
 
-VESSA_PUBLISHED(
-    TForm, Property("Caption", &Self::Caption, &Self::SetCaption),
-    Property("BorderIcons", &Self::BorderIcons, &Self::SetBorderIcons)
-        .DefaultValue(TBorderIcons{TBorderIcon::biSystemMenu, TBorderIcon::biMinimize,
-                                   TBorderIcon::biMaximize}
-                          .Bits()),
-    Property("BorderStyle", &Self::BorderStyle, &Self::SetBorderStyle)
-        .DefaultValue(TFormBorderStyle::bsSizeable),
-    Property("ClientWidth", &Self::ClientWidth, &Self::SetClientWidth).NotStored(),
-    Property("ClientHeight", &Self::ClientHeight, &Self::SetClientHeight).NotStored(),
-    Property("Position", &Self::Position, &Self::SetPosition).DefaultValue(TPosition::poDesigned),
-    Property("Visible", &Self::Visible, &Self::SetVisible).DefaultValue(false),
-    Property("Menu", &Self::Menu, &Self::SetMenu),
-    Property("OnCreate", &Self::OnCreate, &Self::SetOnCreate),
-    Property("OnCloseQuery", &Self::OnCloseQuery, &Self::SetOnCloseQuery))
+// clang-format off
+VESSA_PUBLISHED(TForm,
+  Property("Caption", &Self::Caption, &Self::SetCaption),
+  Property("BorderIcons", &Self::BorderIcons, &Self::SetBorderIcons).DefaultValue(kDefaultBorderIcons.Bits()),
+  Property("BorderStyle", &Self::BorderStyle, &Self::SetBorderStyle).DefaultValue(TFormBorderStyle::bsSizeable),
+  Property("ClientWidth", &Self::ClientWidth, &Self::SetClientWidth).NotStored(),
+  Property("ClientHeight", &Self::ClientHeight, &Self::SetClientHeight).NotStored(),
+  Property("Position", &Self::Position, &Self::SetPosition).DefaultValue(TPosition::poDesigned),
+  Property("Visible", &Self::Visible, &Self::SetVisible).DefaultValue(false),
+  Property("ParentFont", &Self::ParentFont, &Self::SetParentFont).NotStored(),
+  Property("Menu", &Self::Menu, &Self::SetMenu),
+  Property("OnCreate", &Self::OnCreate, &Self::SetOnCreate),
+  Property("OnCloseQuery", &Self::OnCloseQuery, &Self::SetOnCloseQuery))
+// clang-format on
 
 TForm::TForm(TComponent* owner) : TWinControl(owner) {
   SetVisible(false);

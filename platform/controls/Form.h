@@ -28,7 +28,11 @@ class TForm : public TWinControl {
   static constexpr int kCaptionHeight = 23;
   static constexpr int kMenuBarHeight = 20;
 
-  // Hidden, sizeable, with all caption buttons, placed where designed.
+  static constexpr TBorderIcons kDefaultBorderIcons{
+      TBorderIcon::biSystemMenu, TBorderIcon::biMinimize, TBorderIcon::biMaximize};
+
+  // Hidden, sizeable, with all caption buttons, placed where designed. A form has no
+  // parent: its font is always its own, and ParentFont is not stored.
   explicit TForm(TComponent* owner);
 
   const std::string& Caption() const { return GetText(); }
@@ -91,8 +95,7 @@ class TForm : public TWinControl {
   int FrameHeight() const;
 
   TFormBorderStyle FBorderStyle = TFormBorderStyle::bsSizeable;
-  TBorderIcons FBorderIcons{TBorderIcon::biSystemMenu, TBorderIcon::biMinimize,
-                            TBorderIcon::biMaximize};
+  TBorderIcons FBorderIcons = kDefaultBorderIcons;
   TPosition FPosition = TPosition::poDesigned;
   TMainMenu* FMenu = nullptr;
   TNotifyEvent FOnCreate;

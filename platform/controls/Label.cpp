@@ -2,15 +2,17 @@
 
 namespace vessa {
 
-VESSA_PUBLISHED(
-    TLabel, Property("Caption", &Self::Caption, &Self::SetCaption),
-    Property("Color", &Self::Color, &Self::SetColor).Stored(&Self::IsColorStored),
-    Property("ParentColor", &Self::ParentColor, &Self::SetParentColor).DefaultValue(true),
-    Property("Font", &Self::Font).Stored(&Self::IsFontStored),
-    Property("ParentFont", &Self::ParentFont, &Self::SetParentFont).DefaultValue(true),
-    Property("AutoSize", &Self::AutoSize, &Self::SetAutoSize).DefaultValue(true),
-    Property("WordWrap", &Self::WordWrap, &Self::SetWordWrap).DefaultValue(false),
-    Property("Transparent", &Self::Transparent, &Self::SetTransparent).DefaultValue(false))
+// clang-format off
+VESSA_PUBLISHED(TLabel,
+  Property("Caption", &Self::Caption, &Self::SetCaption),
+  Property("Color", &Self::Color, &Self::SetColor).Stored(&Self::IsColorStored),
+  Property("ParentColor", &Self::ParentColor, &Self::SetParentColor).DefaultValue(true),
+  Property("Font", &Self::Font).Stored(&Self::IsFontStored),
+  Property("ParentFont", &Self::ParentFont, &Self::SetParentFont).DefaultValue(true),
+  Property("AutoSize", &Self::AutoSize, &Self::SetAutoSize).DefaultValue(true),
+  Property("WordWrap", &Self::WordWrap, &Self::SetWordWrap).DefaultValue(false),
+  Property("Transparent", &Self::Transparent, &Self::SetTransparent).DefaultValue(false))
+// clang-format on
 
 TLabel::TLabel(TComponent* owner) : TControl(owner) { SetParentColor(true); }
 

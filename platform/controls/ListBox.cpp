@@ -2,8 +2,11 @@
 
 namespace vessa {
 
-VESSA_PUBLISHED(TListBox, Property("Items", &Self::Items),
-                Property("ItemIndex", &Self::ItemIndex, &Self::SetItemIndex).DefaultValue(-1))
+// clang-format off
+VESSA_PUBLISHED(TListBox,
+  Property("Items", &Self::Items),
+  Property("ItemIndex", &Self::ItemIndex, &Self::SetItemIndex).DefaultValue(-1))
+// clang-format on
 
 TListBox::TListBox(TComponent* owner)
     : TWinControl(owner), FItems(std::make_unique<TStringList>()) {

@@ -7,12 +7,15 @@
 
 namespace vessa {
 
-VESSA_PUBLISHED(TMenuItem, Property("Caption", &Self::Caption, &Self::SetCaption),
-                Property("Checked", &Self::Checked, &Self::SetChecked).DefaultValue(false),
-                Property("GroupIndex", &Self::GroupIndex, &Self::SetGroupIndex).DefaultValue(0),
-                Property("Hint", &Self::Hint, &Self::SetHint),
-                Property("RadioItem", &Self::RadioItem, &Self::SetRadioItem).DefaultValue(false),
-                Property("OnClick", &Self::OnClick, &Self::SetOnClick))
+// clang-format off
+VESSA_PUBLISHED(TMenuItem,
+  Property("Caption", &Self::Caption, &Self::SetCaption),
+  Property("Checked", &Self::Checked, &Self::SetChecked).DefaultValue(false),
+  Property("GroupIndex", &Self::GroupIndex, &Self::SetGroupIndex).DefaultValue(0),
+  Property("Hint", &Self::Hint, &Self::SetHint),
+  Property("RadioItem", &Self::RadioItem, &Self::SetRadioItem).DefaultValue(false),
+  Property("OnClick", &Self::OnClick, &Self::SetOnClick))
+// clang-format on
 
 TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner) {}
 

@@ -2,11 +2,12 @@
 
 namespace vessa {
 
-VESSA_PUBLISHED(
-    TPanel, Property("Caption", &Self::Caption, &Self::SetCaption),
-    Property("BevelInner", &Self::BevelInner, &Self::SetBevelInner).DefaultValue(TBevelCut::bvNone),
-    Property("BevelOuter", &Self::BevelOuter, &Self::SetBevelOuter)
-        .DefaultValue(TBevelCut::bvRaised))
+// clang-format off
+VESSA_PUBLISHED(TPanel,
+  Property("Caption", &Self::Caption, &Self::SetCaption),
+  Property("BevelInner", &Self::BevelInner, &Self::SetBevelInner).DefaultValue(TBevelCut::bvNone),
+  Property("BevelOuter", &Self::BevelOuter, &Self::SetBevelOuter).DefaultValue(TBevelCut::bvRaised))
+// clang-format on
 
 TPanel::TPanel(TComponent* owner) : TWinControl(owner) {}
 

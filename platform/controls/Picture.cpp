@@ -24,7 +24,10 @@ std::uint32_t GetUInt32(const TBytes& bytes, std::size_t offset) {
 
 }  // namespace
 
-VESSA_PUBLISHED(TPicture, Property("Data", &Self::Data, &Self::SetData))
+// clang-format off
+VESSA_PUBLISHED(TPicture,
+  Property("Data", &Self::Data, &Self::SetData))
+// clang-format on
 
 void TPicture::SetPixels(int width, int height, std::vector<std::uint32_t> pixels) {
   const bool empty = width == 0 && height == 0;

@@ -4,12 +4,14 @@
 
 namespace vessa {
 
-VESSA_PUBLISHED(
-    TWinControl, Property("Color", &Self::Color, &Self::SetColor).Stored(&Self::IsColorStored),
-    Property("ParentColor", &Self::ParentColor, &Self::SetParentColor).DefaultValue(false),
-    Property("Font", &Self::Font).Stored(&Self::IsFontStored),
-    Property("ParentFont", &Self::ParentFont, &Self::SetParentFont).DefaultValue(true),
-    Property("TabOrder", &Self::TabOrder, &Self::SetTabOrder).DefaultValue(-1))
+// clang-format off
+VESSA_PUBLISHED(TWinControl,
+  Property("Color", &Self::Color, &Self::SetColor).Stored(&Self::IsColorStored),
+  Property("ParentColor", &Self::ParentColor, &Self::SetParentColor).DefaultValue(false),
+  Property("Font", &Self::Font).Stored(&Self::IsFontStored),
+  Property("ParentFont", &Self::ParentFont, &Self::SetParentFont).DefaultValue(true),
+  Property("TabOrder", &Self::TabOrder, &Self::SetTabOrder).DefaultValue(-1))
+// clang-format on
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
