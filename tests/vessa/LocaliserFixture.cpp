@@ -1,0 +1,80 @@
+#include "tests/vessa/LocaliserFixture.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <system_error>
+
+#include "langfile/LangFileEdit.h"
+#include "platform/formstore/FormReader.h"
+
+namespace vessa::vessa_test {
+
+namespace {
+
+std::filesystem::path MakeTempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "vessa-test-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) {
+    throw std::system_error(errno, std::generic_category(), "mkdtemp");
+  }
+  return pattern;
+}
+
+}  // namespace
+
+void WriteLangFile(const std::string& fileName, const TLangContent& content) {
+  TvLangFileEdit file(std::filesystem::absolute(fileName).string(), TvLangFile::NoLoad);
+  file.CaptureLocale();
+  file.Header().CurrencyString = content.CurrencyString;
+  for (const TFontEntry& font : content.Fonts) file.AddFont(font.Name, font.Size, font.Style);
+  for (const TMessageEntry& message : content.Messages) {
+    file.InsertIdent(message.Ident, message.Str, 0);
+  }
+  for (const TTextEntry& text : content.Texts) {
+    file.AddPropStr(file.LastIdent() + 1, text.Comp, text.Path, text.Str, text.Font);
+  }
+  file.Save();
+}
+
+void WriteBrokenFile(const std::string& fileName) {
+  std::ofstream(fileName, std::ios::binary | std::ios::trunc) << "This is no language file";
+}
+
+TWorkingDirectory::TWorkingDirectory(const std::filesystem::path& directory)
+    : FPrevious(std::filesystem::current_path()) {
+  std::filesystem::current_path(directory);
+}
+
+TWorkingDirectory::~TWorkingDirectory() { std::filesystem::current_path(FPrevious); }
+
+LocaliserFixture::LocaliserFixture() : FTempDir(MakeTempDir()) {
+  FWorkingDirectory.emplace(FTempDir);
+  FFramework.emplace();
+  RegisterTestComponents();
+  FLocaliser.emplace();
+  EventLog().clear();
+}
+
+LocaliserFixture::~LocaliserFixture() {
+  FLocaliser.reset();
+  FFramework.reset();
+  FWorkingDirectory.reset();
+  std::error_code ignored;
+  std::filesystem::remove_all(FTempDir, ignored);
+  FormatSettings = FSavedSettings;
+}
+
+TComponentPtr<TTestForm> LocaliserFixture::LoadForm(std::string_view text) {
+  TComponentPtr<TTestForm> form(new TTestForm(nullptr));
+  ReadForm(*form, text, "test form");
+  return form;
+}
+
+TComponentPtr<TTestForm> LocaliserFixture::NewForm(const std::string& name) {
+  TComponentPtr<TTestForm> form(new TTestForm(nullptr));
+  form->SetName(name);
+  return form;
+}
+
+}  // namespace vessa::vessa_test

@@ -1,0 +1,105 @@
+#pragma once
+
+// The language state: the one current language of the process, the one language file object
+// that every localiser shares, the registry of live localisers, the two name lists that steer
+// the property walk and the directory in which the available languages are listed.
+//
+// C++ starts no module by itself, so the localiser module has explicit start-up and shut-down
+// steps. A program starts the run time and the framework, then this module, and finishes them
+// in the reverse order, once the forms that the application owns are gone:
+//
+//   TFrameworkScope framework(&backend);
+//   TVessaModuleScope localiser;
+//   Application().CreateForm(Form1);
+//   Application().Run();
+//   DoneApplication();
+//
+// Every variable here is initialised at compile time, so the initial values hold from the
+// start of the process whatever order the translation units start in.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "langfile/LangFile.h"
+#include "platform/classes/StringList.h"
+
+namespace vessa {
+
+class TVessa;
+
+// The current language name, without its ".lng" ending; "English" until a language is set.
+extern std::string CurLangName;
+// Becomes true at the end of the first SetLanguage that is carried out; stays true until the
+// module's shut-down.
+extern bool LangInitialized;
+// The designing state of the most recently constructed localiser. Chooses the class of the
+// shared language file: the editable TvLangFileEdit when true.
+extern bool DesignMode;
+// Every live localiser in order of creation. The list does not own them: each belongs to its
+// form. Exists between start-up and shut-down.
+extern std::unique_ptr<std::vector<TVessa*>> Instances;
+// The names of the string properties that are translated, each with a leading "+"; the object
+// behind every localiser's PropNames. Unsorted, searched case-insensitively.
+extern std::unique_ptr<TStringList> PropNamesList;
+// The names of the string-list properties whose contents are translated. Unsorted, searched
+// case-insensitively; not changed after start-up.
+extern std::unique_ptr<TStringList> StrListNames;
+// The directory that GetLanguages lists; the value behind every localiser's LangDir. It plays
+// no part in locating the language file that is loaded.
+extern std::string LangDirPath;
+// The one language file object of the process, owned here; null when there is none.
+extern std::unique_ptr<TvLangFile> SharedLangFile;
+
+// A new language file object for CurLangName, of the editable kind when DesignMode is set.
+// Resolves the name to a path and reads the file (an absent file is created empty).
+std::unique_ptr<TvLangFile> NewLangFile();
+// Creates SharedLangFile for CurLangName and, when a file was read, applies its locale block
+// to FormatSettings. Called only when there is no shared file.
+void CreateLangFile();
+// Replaces SharedLangFile by a new object for CurLangName. When creating the new one fails,
+// the old one is gone and SharedLangFile stays null.
+void ReloadLangFile();
+// The string stored under `Ident` in the current language file, or "" when it has none.
+// Creates the shared file first when there is none.
+std::string GetLangStr(std::uint16_t Ident);
+// Makes `Name` the current language (everything from its first ".lng" on is dropped) and
+// translates every registered localiser, in registration order. Does nothing when the name
+// equals CurLangName exactly and a language is set.
+void SetLanguage(std::string_view Name);
+
+// Adds `vessa` to Instances (its constructor calls this). Raises when the module is not
+// started.
+void RegisterInstance(TVessa* vessa);
+// Removes `vessa` from Instances (its destructor calls this); nothing when it is not there.
+void UnregisterInstance(TVessa* vessa) noexcept;
+
+// The module's start-up step: registers TVessa with the class registry, creates Instances
+// and the two name lists with their defaults, and puts every variable at its initial value,
+// so that a module started again after its shut-down begins like a new process. Starting it
+// again before FinishVessaModule raises.
+void StartVessaModule();
+// The module's shut-down step: frees every localiser still registered (freeing one takes it
+// out of Instances and out of its owner), then Instances, the two name lists and the shared
+// language file. Does nothing when the module is not started.
+void FinishVessaModule();
+bool VessaModuleStarted();
+
+// Runs the localiser module for the scope's lifetime.
+class TVessaModuleScope {
+ public:
+  TVessaModuleScope() { StartVessaModule(); }
+  ~TVessaModuleScope() { FinishVessaModule(); }
+  TVessaModuleScope(const TVessaModuleScope&) = delete;
+  TVessaModuleScope& operator=(const TVessaModuleScope&) = delete;
+};
+
+// The localiser module used out of turn: started twice, or used before it is started.
+class EVessaModuleError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+}  // namespace vessa
