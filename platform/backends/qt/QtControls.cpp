@@ -1,0 +1,342 @@
+#include "platform/backends/qt/QtControls.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <initializer_list>
+
+#include "platform/backends/qt/QtBackend.h"
+#include "platform/backends/qt/QtFont.h"
+#include "platform/backends/qt/QtGraphics.h"
+#include "platform/backends/qt/QtPanel.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/Panel.h"
+
+namespace vessa {
+
+namespace {
+
+// Every aspect, in the order that reading a whole control needs: the kind of widget
+// (Style) before its items, the items before the selection, and what sizes a label before
+// its bounds.
+constexpr TChange kWholeState[] = {
+    TChange::Style,     TChange::Font,    TChange::Color, TChange::Caption, TChange::Items,
+    TChange::ItemIndex, TChange::Picture, TChange::Hint,  TChange::Bounds,  TChange::Visible};
+
+// The control that the backend still shows in `widget`, when it is a T.
+template <class T>
+T* ModelOf(const TQtBackend& backend, const QWidget* widget) {
+  TControl* control = backend.ControlOf(widget);
+  return control != nullptr && Is<T>(control) ? static_cast<T*>(control) : nullptr;
+}
+
+QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+
+QStringList ToQStringList(const TStrings& strings) {
+  QStringList list;
+  list.reserve(strings.Count());
+  for (int i = 0; i < strings.Count(); ++i) list << ToQString(strings.Strings(i));
+  return list;
+}
+
+// A caption as a label or panel shows it: "&" before a letter marks the accelerator and is
+// not shown, "&&" shows one ampersand.
+QString WithoutAccelerator(const std::string& caption) {
+  std::string shown;
+  shown.reserve(caption.size());
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+    shown += caption[i];
+  }
+  return ToQString(shown);
+}
+
+void SetRoles(QWidget& widget, std::initializer_list<QPalette::ColorRole> roles,
+              const QColor& color) {
+  if (!color.isValid()) return;
+  QPalette palette = widget.palette();
+  for (QPalette::ColorRole role : roles) palette.setColor(role, color);
+  widget.setPalette(palette);
+}
+
+void ApplyFont(const TControl& control, QWidget& widget) {
+  widget.setFont(ToQFont(*control.Font()));
+  SetRoles(widget, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText},
+           ToQColor(control.Font()->Color()));
+}
+
+// ---- Labels ----
+
+void ApplyLabelGeometry(const TLabel& label, QLabel& widget) {
+  if (!label.AutoSize()) {
+    widget.setGeometry(label.Left(), label.Top(), label.Width(), label.Height());
+  } else if (label.WordWrap()) {
+    const int width = std::max(label.Width(), 1);
+    widget.setGeometry(label.Left(), label.Top(), width, widget.heightForWidth(width));
+  } else {
+    widget.setGeometry(QRect(QPoint(label.Left(), label.Top()), widget.sizeHint()));
+  }
+}
+
+void ApplyLabel(const TLabel& label, QLabel& widget, TChange change) {
+  switch (change) {
+    case TChange::Caption:
+      widget.setText(WithoutAccelerator(label.Caption()));
+      break;
+    case TChange::Style:
+      widget.setWordWrap(label.WordWrap());
+      widget.setAutoFillBackground(!label.Transparent());
+      break;
+    case TChange::Color:
+      SetRoles(widget, {QPalette::Window}, ToQColor(label.Color()));
+      return;
+    default:
+      break;
+  }
+  if (change == TChange::Caption || change == TChange::Style || change == TChange::Font ||
+      change == TChange::Bounds) {
+    ApplyLabelGeometry(label, widget);
+  }
+}
+
+QWidget* CreateLabel(QWidget& parent) {
+  auto* widget = new QLabel(&parent);
+  widget->setTextFormat(Qt::PlainText);
+  widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return widget;
+}
+
+// ---- Buttons ----
+
+void ApplyButton(const TButton& button, QPushButton& widget, TChange change) {
+  switch (change) {
+    case TChange::Caption:
+      widget.setText(ToQString(button.Caption()));
+      break;
+    case TChange::Style:
+      widget.setDefault(button.Default());
+      break;
+    case TChange::Color:
+      SetRoles(widget, {QPalette::Button}, ToQColor(button.Color()));
+      break;
+    default:
+      break;
+  }
+}
+
+QWidget* CreateButton(QWidget& parent, const TQtBackend& backend) {
+  auto* widget = new QPushButton(&parent);
+  // Enter presses the button that has the focus, as on the framework's desktop.
+  widget->setAutoDefault(true);
+  QObject::connect(widget, &QPushButton::clicked, widget, [&backend, widget] {
+    if (auto* button = ModelOf<TButton>(backend, widget)) UserClick(*button);
+  });
+  return widget;
+}
+
+// ---- List boxes ----
+
+void ShowListSelection(const TListBox& listBox, QListWidget& widget) {
+  const QSignalBlocker quiet(widget);
+  if (listBox.ItemIndex() < 0) {
+    widget.clearSelection();
+    widget.setCurrentRow(-1);
+  } else {
+    widget.setCurrentRow(listBox.ItemIndex());
+  }
+}
+
+void ApplyListBox(const TListBox& listBox, QListWidget& widget, TChange change) {
+  switch (change) {
+    case TChange::Items: {
+      const QSignalBlocker quiet(widget);
+      widget.clear();
+      widget.addItems(ToQStringList(*listBox.Items()));
+      ShowListSelection(listBox, widget);
+      break;
+    }
+    case TChange::ItemIndex:
+      ShowListSelection(listBox, widget);
+      break;
+    case TChange::Color:
+      SetRoles(widget, {QPalette::Base}, ToQColor(listBox.Color()));
+      break;
+    default:
+      break;
+  }
+}
+
+QWidget* CreateListBox(QWidget& parent, const TQtBackend& backend) {
+  auto* widget = new QListWidget(&parent);
+  widget->setSelectionMode(QAbstractItemView::SingleSelection);
+  QObject::connect(widget, &QListWidget::itemSelectionChanged, widget, [&backend, widget] {
+    auto* listBox = ModelOf<TListBox>(backend, widget);
+    if (listBox == nullptr) return;
+    const QList<QListWidgetItem*> selected = widget->selectedItems();
+    UserSelect(*listBox, selected.isEmpty() ? -1 : widget->row(selected.first()));
+  });
+  return widget;
+}
+
+// ---- Combo boxes ----
+
+void ConnectTyping(QComboBox& widget, const TQtBackend& backend) {
+  QObject::connect(widget.lineEdit(), &QLineEdit::textEdited, &widget,
+                   [&backend, combo = &widget](const QString& text) {
+                     if (auto* comboBox = ModelOf<TComboBox>(backend, combo)) {
+                       UserEdit(*comboBox, text.toStdString());
+                     }
+                   });
+}
+
+void ShowComboSelection(const TComboBox& comboBox, QComboBox& widget) {
+  widget.setCurrentIndex(comboBox.ItemIndex());
+  if (widget.isEditable()) widget.setEditText(ToQString(comboBox.Text()));
+}
+
+void ApplyComboBox(const TComboBox& comboBox, QComboBox& widget, TChange change,
+                   const TQtBackend& backend) {
+  // Only the user's signals (activated, textEdited) reach the model, and code never emits
+  // them, so the model's own changes need no blocking here.
+  switch (change) {
+    case TChange::Style: {
+      const bool editable = comboBox.Style() == TComboBoxStyle::csDropDown;
+      if (editable == widget.isEditable()) break;
+      widget.setEditable(editable);
+      if (editable) ConnectTyping(widget, backend);
+      ShowComboSelection(comboBox, widget);
+      break;
+    }
+    case TChange::Items:
+      widget.clear();
+      widget.addItems(ToQStringList(*comboBox.Items()));
+      ShowComboSelection(comboBox, widget);
+      break;
+    case TChange::ItemIndex:
+    case TChange::Caption:
+      ShowComboSelection(comboBox, widget);
+      break;
+    case TChange::Color:
+      SetRoles(widget, {QPalette::Base}, ToQColor(comboBox.Color()));
+      break;
+    default:
+      break;
+  }
+}
+
+QWidget* CreateComboBox(QWidget& parent, const TQtBackend& backend) {
+  auto* widget = new QComboBox(&parent);
+  QObject::connect(widget, &QComboBox::activated, widget, [&backend, widget](int index) {
+    if (auto* comboBox = ModelOf<TComboBox>(backend, widget)) UserPick(*comboBox, index);
+  });
+  return widget;
+}
+
+// ---- Panels and images ----
+
+void ApplyPanel(const TPanel& panel, TQtPanel& widget, TChange change) {
+  switch (change) {
+    case TChange::Caption:
+      widget.SetCaption(WithoutAccelerator(panel.Caption()));
+      break;
+    case TChange::Style:
+      widget.SetBevels(panel.BevelOuter(), panel.BevelInner());
+      break;
+    default:
+      break;
+  }
+}
+
+void ApplyImage(const TImage& image, QLabel& widget, TChange change) {
+  if (change != TChange::Picture) return;
+  widget.setPixmap(QPixmap::fromImage(ToQImage(*image.Picture())));
+  widget.setScaledContents(image.Stretch());
+}
+
+QWidget* CreateImage(QWidget& parent) {
+  auto* widget = new QLabel(&parent);
+  widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return widget;
+}
+
+// ---- What every control shares ----
+
+void ApplyCommon(const TControl& control, QWidget& widget, TChange change) {
+  switch (change) {
+    case TChange::Bounds:
+      widget.setGeometry(control.Left(), control.Top(), control.Width(), control.Height());
+      break;
+    case TChange::Visible:
+      widget.setVisible(control.Visible());
+      break;
+    case TChange::Hint:
+      widget.setToolTip(ToQString(control.Hint()));
+      break;
+    case TChange::Font:
+      ApplyFont(control, widget);
+      break;
+    default:
+      break;
+  }
+}
+
+void Apply(TControl& control, QWidget& widget, TChange change, const TQtBackend& backend) {
+  // A label's bounds follow its caption; everything else sits where the model says.
+  const bool isLabel = Is<TLabel>(&control);
+  if (!(isLabel && change == TChange::Bounds)) ApplyCommon(control, widget, change);
+  if (isLabel) {
+    ApplyLabel(static_cast<TLabel&>(control), static_cast<QLabel&>(widget), change);
+  } else if (Is<TButton>(&control)) {
+    ApplyButton(static_cast<TButton&>(control), static_cast<QPushButton&>(widget), change);
+  } else if (Is<TListBox>(&control)) {
+    ApplyListBox(static_cast<TListBox&>(control), static_cast<QListWidget&>(widget), change);
+  } else if (Is<TComboBox>(&control)) {
+    ApplyComboBox(static_cast<TComboBox&>(control), static_cast<QComboBox&>(widget), change,
+                  backend);
+  } else if (Is<TImage>(&control)) {
+    ApplyImage(static_cast<TImage&>(control), static_cast<QLabel&>(widget), change);
+  } else {
+    if (change == TChange::Color) {
+      SetRoles(widget, {QPalette::Window}, ToQColor(control.Color()));
+    }
+    if (Is<TPanel>(&control)) {
+      ApplyPanel(static_cast<TPanel&>(control), static_cast<TQtPanel&>(widget), change);
+    }
+  }
+}
+
+QWidget* CreateWidget(const TControl& control, QWidget& parent, const TQtBackend& backend) {
+  if (Is<TLabel>(&control)) return CreateLabel(parent);
+  if (Is<TButton>(&control)) return CreateButton(parent, backend);
+  if (Is<TListBox>(&control)) return CreateListBox(parent, backend);
+  if (Is<TComboBox>(&control)) return CreateComboBox(parent, backend);
+  if (Is<TImage>(&control)) return CreateImage(parent);
+  QWidget* widget = Is<TPanel>(&control) ? new TQtPanel(&parent) : new QWidget(&parent);
+  widget->setAutoFillBackground(true);
+  return widget;
+}
+
+}  // namespace
+
+QWidget* CreateControlWidget(TControl& control, QWidget& parent, const TQtBackend& backend) {
+  QWidget* widget = CreateWidget(control, parent, backend);
+  widget->setObjectName(ToQString(control.Name()));
+  for (TChange change : kWholeState) Apply(control, *widget, change, backend);
+  return widget;
+}
+
+void ApplyControlChange(TControl& control, QWidget& widget, TChange change,
+                        const TQtBackend& backend) {
+  Apply(control, widget, change, backend);
+}
+
+}  // namespace vessa

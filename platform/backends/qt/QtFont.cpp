@@ -1,0 +1,94 @@
+#include "platform/backends/qt/QtFont.h"
+
+#include <QFontDatabase>
+#include <array>
+#include <string_view>
+
+namespace vessa {
+
+namespace {
+
+enum class TFaceKind { SansSerif, Serif, Monospace };
+
+struct TKnownFace {
+  std::string_view Name;
+  TFaceKind Kind;
+};
+
+constexpr std::array<TKnownFace, 19> kKnownFaces{{
+    {"MS Sans Serif", TFaceKind::SansSerif}, {"Microsoft Sans Serif", TFaceKind::SansSerif},
+    {"MS Shell Dlg", TFaceKind::SansSerif},  {"MS Shell Dlg 2", TFaceKind::SansSerif},
+    {"Arial", TFaceKind::SansSerif},         {"Tahoma", TFaceKind::SansSerif},
+    {"Verdana", TFaceKind::SansSerif},       {"Segoe UI", TFaceKind::SansSerif},
+    {"Helvetica", TFaceKind::SansSerif},     {"MS Serif", TFaceKind::Serif},
+    {"Times New Roman", TFaceKind::Serif},   {"Times", TFaceKind::Serif},
+    {"Georgia", TFaceKind::Serif},           {"Courier New", TFaceKind::Monospace},
+    {"Courier", TFaceKind::Monospace},       {"Fixedsys", TFaceKind::Monospace},
+    {"Terminal", TFaceKind::Monospace},      {"Lucida Console", TFaceKind::Monospace},
+    {"Consolas", TFaceKind::Monospace},
+}};
+
+struct TStandIns {
+  std::array<const char*, 2> Faces;
+  const char* Generic;
+};
+
+const TStandIns& StandInsFor(TFaceKind kind) {
+  static const TStandIns kSans{{"Liberation Sans", "DejaVu Sans"}, "sans-serif"};
+  static const TStandIns kSerif{{"Liberation Serif", "DejaVu Serif"}, "serif"};
+  static const TStandIns kMono{{"Liberation Mono", "DejaVu Sans Mono"}, "monospace"};
+  switch (kind) {
+    case TFaceKind::Serif:
+      return kSerif;
+    case TFaceKind::Monospace:
+      return kMono;
+    case TFaceKind::SansSerif:
+      break;
+  }
+  return kSans;
+}
+
+TFaceKind KindOf(const QString& face) {
+  for (const TKnownFace& known : kKnownFaces) {
+    if (face.compare(QLatin1String(known.Name.data(), static_cast<qsizetype>(known.Name.size())),
+                     Qt::CaseInsensitive) == 0) {
+      return known.Kind;
+    }
+  }
+  auto has = [&face](const char* word) { return face.contains(word, Qt::CaseInsensitive); };
+  if (has("Mono") || has("Courier") || has("Console")) return TFaceKind::Monospace;
+  if (has("Serif") && !has("Sans")) return TFaceKind::Serif;
+  return TFaceKind::SansSerif;
+}
+
+}  // namespace
+
+QStringList FontFamiliesFor(const std::string& faceName) {
+  const QString face = QString::fromStdString(faceName);
+  if (QFontDatabase::hasFamily(face)) return {face};
+  const TStandIns& standIns = StandInsFor(KindOf(face));
+  QStringList families;
+  for (const char* standIn : standIns.Faces) {
+    if (QFontDatabase::hasFamily(standIn)) families << standIn;
+  }
+  families << standIns.Generic;
+  return families;
+}
+
+QFont ToQFont(const TFont& font) {
+  QFont result;
+  result.setFamilies(FontFamiliesFor(font.Name()));
+  if (font.Size() > 0) {
+    result.setPointSize(font.Size());
+  } else if (font.Size() < 0) {
+    result.setPixelSize(-font.Size());
+  }
+  const TFontStyles style = font.Style();
+  result.setBold(style.Contains(TFontStyle::fsBold));
+  result.setItalic(style.Contains(TFontStyle::fsItalic));
+  result.setUnderline(style.Contains(TFontStyle::fsUnderline));
+  result.setStrikeOut(style.Contains(TFontStyle::fsStrikeOut));
+  return result;
+}
+
+}  // namespace vessa

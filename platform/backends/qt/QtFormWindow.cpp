@@ -1,0 +1,193 @@
+#include "platform/backends/qt/QtFormWindow.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <algorithm>
+
+#include "platform/backends/qt/QtFont.h"
+#include "platform/backends/qt/QtGraphics.h"
+#include "platform/controls/Form.h"
+
+namespace vessa {
+
+namespace {
+
+Qt::WindowFlags FlagsFor(TFormBorderStyle style, TBorderIcons icons) {
+  Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  const bool systemMenu = icons.Contains(TBorderIcon::biSystemMenu);
+  if (systemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  switch (style) {
+    case TFormBorderStyle::bsNone:
+      return Qt::Window | Qt::FramelessWindowHint;
+    case TFormBorderStyle::bsDialog:
+      // A dialog frame has no minimise and maximise boxes, whatever BorderIcons say.
+      return Qt::Dialog | flags;
+    case TFormBorderStyle::bsToolWindow:
+    case TFormBorderStyle::bsSizeToolWin:
+      return Qt::Tool | flags;
+    case TFormBorderStyle::bsSingle:
+    case TFormBorderStyle::bsSizeable:
+      break;
+  }
+  if (systemMenu && icons.Contains(TBorderIcon::biMinimize)) flags |= Qt::WindowMinimizeButtonHint;
+  if (systemMenu && icons.Contains(TBorderIcon::biMaximize)) flags |= Qt::WindowMaximizeButtonHint;
+  return Qt::Window | flags;
+}
+
+// Where a window of `size` sits centred on `area`.
+QPoint CentredIn(const QRect& area, const QSize& size) {
+  return {area.x() + (area.width() - size.width()) / 2,
+          area.y() + (area.height() - size.height()) / 2};
+}
+
+}  // namespace
+
+TQtFormWindow::TQtFormWindow(TForm& form)
+    : QWidget(nullptr),
+      FForm(&form),
+      FMenuBar(new QMenuBar(this)),
+      FClient(new QWidget(this)),
+      FMenuMirror(*FMenuBar) {
+  setObjectName(QString::fromStdString(form.Name()));
+  FClient->setObjectName("client");
+  FClient->setAutoFillBackground(true);
+  ApplyFrame();
+  ApplyCaption();
+  ApplyColor();
+  ApplyFont();
+  ApplyMenu();
+}
+
+TQtFormWindow::~TQtFormWindow() = default;
+
+void TQtFormWindow::ApplyCaption() {
+  if (FForm != nullptr) setWindowTitle(QString::fromStdString(FForm->Caption()));
+}
+
+void TQtFormWindow::ApplyFrame() {
+  if (FForm == nullptr) return;
+  const bool shown = isVisible();
+  setWindowFlags(FlagsFor(FForm->BorderStyle(), FForm->BorderIcons()));
+  ApplyBounds();
+  // Qt hides a window whose flags change.
+  if (shown) show();
+}
+
+void TQtFormWindow::ApplyBounds() {
+  if (FForm == nullptr) return;
+  const QSize size(std::max(FForm->ClientWidth(), 1),
+                   std::max(FForm->ClientHeight(), 1) + MenuBarHeight());
+  if (HasFixedSize()) {
+    setFixedSize(size);
+  } else {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(size);
+  }
+  if (FForm->Position() == TPosition::poDesigned) move(FForm->Left(), FForm->Top());
+  LayOut();
+}
+
+void TQtFormWindow::ApplyColor() {
+  if (FForm == nullptr) return;
+  const QColor color = ToQColor(FForm->Color());
+  QPalette palette = FClient->palette();
+  palette.setColor(QPalette::Window, color.isValid() ? color : QPalette().color(QPalette::Window));
+  FClient->setPalette(palette);
+}
+
+void TQtFormWindow::ApplyFont() {
+  if (FForm == nullptr) return;
+  // The menu bar keeps the desktop's menu font, as menus do; the form's font is its
+  // controls'.
+  FClient->setFont(ToQFont(*FForm->Font()));
+}
+
+void TQtFormWindow::ApplyMenu() {
+  if (FForm == nullptr) return;
+  FMenuMirror.Build(FForm->Menu());
+  ApplyBounds();
+}
+
+void TQtFormWindow::ShowForm(const QWidget* mainWindow) {
+  if (FForm == nullptr) return;
+  setWindowModality(FForm->IsModal() ? Qt::ApplicationModal : Qt::NonModal);
+  Place(mainWindow);
+  show();
+  raise();
+  activateWindow();
+}
+
+void TQtFormWindow::closeEvent(QCloseEvent* event) {
+  // The model decides: it hides the form when it may close, and the window follows.
+  event->ignore();
+  if (FForm != nullptr) UserClose(*FForm);
+}
+
+void TQtFormWindow::keyPressEvent(QKeyEvent* event) {
+  if (FForm != nullptr && event->modifiers() == Qt::NoModifier) {
+    switch (event->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        UserPressEnter(*FForm);
+        return;
+      case Qt::Key_Escape:
+        UserPressEscape(*FForm);
+        return;
+      default:
+        break;
+    }
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void TQtFormWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  LayOut();
+}
+
+bool TQtFormWindow::HasFixedSize() const {
+  const TFormBorderStyle style = FForm->BorderStyle();
+  return style != TFormBorderStyle::bsSizeable && style != TFormBorderStyle::bsSizeToolWin;
+}
+
+int TQtFormWindow::MenuBarHeight() const {
+  return FMenuMirror.Empty() ? 0 : FMenuBar->sizeHint().height();
+}
+
+void TQtFormWindow::LayOut() {
+  const int bar = MenuBarHeight();
+  FMenuBar->setVisible(bar > 0);
+  FMenuBar->setGeometry(0, 0, width(), bar);
+  FClient->setGeometry(0, bar, width(), height() - bar);
+}
+
+void TQtFormWindow::Place(const QWidget* mainWindow) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  switch (FForm->Position()) {
+    case TPosition::poScreenCenter:
+    case TPosition::poDesktopCenter:
+      if (screen != nullptr) move(CentredIn(screen->availableGeometry(), size()));
+      break;
+    case TPosition::poMainFormCenter:
+    case TPosition::poOwnerFormCenter:
+      if (mainWindow != nullptr && mainWindow != this && mainWindow->isVisible()) {
+        move(CentredIn(mainWindow->geometry(), size()));
+      } else if (screen != nullptr) {
+        move(CentredIn(screen->availableGeometry(), size()));
+      }
+      break;
+    case TPosition::poDesigned:
+      move(FForm->Left(), FForm->Top());
+      break;
+    case TPosition::poDefault:
+    case TPosition::poDefaultPosOnly:
+    case TPosition::poDefaultSizeOnly:
+      break;  // the window system places it
+  }
+}
+
+}  // namespace vessa
