@@ -17,8 +17,8 @@ VESSA_PUBLISHED(TVessa,
 // clang-format on
 
 TVessa::TVessa(TComponent* owner) : TComponent(owner) {
-  DesignMode = IsDesigning();
   RegisterInstance(this);
+  DesignMode = IsDesigning();
 }
 
 TVessa::~TVessa() { UnregisterInstance(this); }
