@@ -13,6 +13,8 @@
 // at the end of this header. They change the model as the user asked and run the model's
 // handlers; an exception raised by a handler goes to the application's default handler
 // (TApplication::ShowException), which shows it in an error box, and the program goes on.
+// While the framework is not started (StartFramework) there is no such handler and the
+// exception reaches the backend that called.
 //
 // A backend never decides for the model. A native window that the user asks to close
 // stays open until the model hides it (UserClose, then Changed Visible); a native check box,
