@@ -33,8 +33,11 @@ TComponent::~TComponent() {
 
 void TComponent::Free() {
   BeforeDestruction();
-  for (TComponent* component : FComponents) component->Destroying();
+  Destroying();
   if (FOwner != nullptr) FOwner->RemoveComponent(this);
+  // What it owns goes while this component is still whole, so a component's destructor may
+  // reach its owner and parent safely.
+  DestroyComponents();
   delete this;
 }
 

@@ -36,10 +36,11 @@ public:
   // derived parts are gone.
   ~TComponent() override;
 
-  // Frees the component: BeforeDestruction runs while it is whole and still owned, its own
-  // components are marked destroying, it leaves its owner (every component of the owner is
-  // notified of the removal while it is still whole), and then it is destroyed. The component
-  // itself is marked destroying only when its owner is being destroyed.
+  // Frees the component: BeforeDestruction runs while it is whole and still owned, and is
+  // marked destroying only when its owner is being destroyed; then the component and all it
+  // owns are marked destroying, it leaves its owner (every component of the owner is notified
+  // of the removal while it is still whole), its own components are freed, the last created
+  // first, and it is destroyed.
   void Free();
 
   const std::string& Name() const { return FName; }
@@ -75,7 +76,8 @@ public:
   virtual void GetChildren(const std::function<void(TComponent*)>& /*proc*/,
                            TComponent* /*root*/) const {}
 
-  // The first step of Free, while the component is whole and still owned.
+  // The first step of Free, while the component is whole and still owned. IsDestroying()
+  // tells whether it goes together with its owner.
   virtual void BeforeDestruction() {}
   // Called by form storage once the whole form is read; ends the loading state.
   virtual void Loaded();

@@ -4,16 +4,14 @@
 
 namespace vessa {
 
-// Holds back change notifications while a whole-list change runs, then sends one.
+// Holds back change notifications while a whole-list change runs; the caller sends one
+// after the scope ends. The destructor only restores the handler, so it cannot throw.
 class TStrings::TUpdateScope {
 public:
   explicit TUpdateScope(TStrings& list) : FList(list), FHandler(std::move(list.FOnChange)) {
     list.FOnChange = nullptr;
   }
-  ~TUpdateScope() {
-    FList.FOnChange = std::move(FHandler);
-    FList.Changed();
-  }
+  ~TUpdateScope() { FList.FOnChange = std::move(FHandler); }
 
 private:
   TStrings& FList;
@@ -49,27 +47,31 @@ std::string TStrings::Text() const {
 }
 
 void TStrings::SetText(std::string_view text) {
-  TUpdateScope update(*this);
-  Clear();
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) end = text.size();
-    Add(std::string(text.substr(start, end - start)));
-    if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') {
-      ++end;
+  {
+    TUpdateScope update(*this);
+    Clear();
+    std::size_t start = 0;
+    while (start < text.size()) {
+      std::size_t end = text.find_first_of("\r\n", start);
+      if (end == std::string_view::npos) end = text.size();
+      Add(std::string(text.substr(start, end - start)));
+      if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++end;
+      start = end + 1;
     }
-    start = end + 1;
   }
+  Changed();
 }
 
 void TStrings::Assign(const TPersistent& source) {
   if (!Is<TStrings>(&source)) TPersistent::Assign(source);
   const auto& strings = static_cast<const TStrings&>(source);
   if (&strings == this) return;
-  TUpdateScope update(*this);
-  Clear();
-  for (int i = 0, n = strings.Count(); i < n; ++i) Add(strings.Strings(i));
+  {
+    TUpdateScope update(*this);
+    Clear();
+    for (int i = 0, n = strings.Count(); i < n; ++i) Add(strings.Strings(i));
+  }
+  Changed();
 }
 
 void TStrings::Changed() const {

@@ -251,14 +251,14 @@ concept HasIdents = requires {
 // The range of an integer type, clamped to what an ordinal holds.
 template <class T>
 constexpr std::int64_t MinOf() {
-  using U =
-      std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+  using U = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>,
+                                        std::type_identity<T>>::type;
   return static_cast<std::int64_t>(std::numeric_limits<U>::min());
 }
 template <class T>
 constexpr std::int64_t MaxOf() {
-  using U =
-      std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+  using U = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>,
+                                        std::type_identity<T>>::type;
   if constexpr (std::numeric_limits<U>::max() > std::numeric_limits<std::int64_t>::max()) {
     return std::numeric_limits<std::int64_t>::max();
   } else {
@@ -308,6 +308,10 @@ TPropInfo Property(std::string_view name, R (C::*getter)() const, S setter = nul
   [[maybe_unused]] auto set = [setter](TObject& o, auto&& value) {
     if constexpr (!std::is_same_v<S, std::nullptr_t>) {
       (static_cast<C&>(o).*setter)(std::forward<decltype(value)>(value));
+    } else {
+      (void)setter;
+      (void)o;
+      (void)value;
     }
   };
   constexpr bool writable = !std::is_same_v<S, std::nullptr_t>;

@@ -37,6 +37,10 @@ public:
   const std::string& Caption() const { return FCaption; }
   void SetCaption(std::string caption) { FCaption = std::move(caption); }
 
+  void BeforeDestruction() override {
+    FLog.Lines.push_back("free " + Name() + (IsDestroying() ? " with owner" : " alone"));
+  }
+
   void Notification(TComponent* component, TOperation operation) override {
     if (operation == TOperation::Remove) {
       // Read through reflection: the removed component must still be whole.
@@ -65,13 +69,16 @@ TEST(ComponentTest, FreedComponentLeavesItsOwnerAfterEveryComponentIsToldWhileIt
   new TLogged(a, log, "Inner");
   a->Free();
   EXPECT_EQ(log.Lines, (std::vector<std::string>{
+                           // Freed directly, A is not marked when its own destruction begins.
+                           "free A alone",
                            "Owner told caption of A",
                            "A told caption of A",
                            "Inner told caption of A",
                            "B told caption of A",
-                           // Freed directly, A is not marked; what A owns goes with it.
-                           "destroy A",
+                           // What A owns goes first, while A is whole.
+                           "free Inner with owner",
                            "destroy Inner destroying",
+                           "destroy A destroying",
                        }));
   ASSERT_EQ(owner->ComponentCount(), 1);
   EXPECT_EQ(owner->Components(0)->Name(), "B");
@@ -89,10 +96,14 @@ TEST(ComponentTest, OwnerMarksAllItOwnsDestroyingBeforeFreeingThemLastFirst) {
   owner->Free();
   // Components that go with their owner are not told of each other's removal.
   EXPECT_EQ(log.Lines, (std::vector<std::string>{
-                           "destroy Owner",
+                           "free Owner alone",
+                           "free B with owner",
                            "destroy B destroying",
-                           "destroy A destroying",
+                           "free A with owner",
+                           "free Inner with owner",
                            "destroy Inner destroying",
+                           "destroy A destroying",
+                           "destroy Owner destroying",
                        }));
   EXPECT_TRUE(log.Watched.empty());
 }
