@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "langfile/LangFile.h"
+
 namespace vessa::lngtool {
 
 namespace {
@@ -67,6 +69,19 @@ std::string FormatFontStyle(std::uint8_t style) {
 std::string FormatFontSpec(const TFontSpec& font) {
   if (font.None) return "none";
   return font.Name + "," + std::to_string(font.Size) + "," + FormatFontStyle(font.Style);
+}
+
+TFontSpec FontSpecOf(const TvLangFile& file, std::uint16_t fontNumber) {
+  TFontSpec font;
+  if (fontNumber == 0 || fontNumber > file.FontCount()) {
+    font.None = true;
+    return font;
+  }
+  const TvFontItem& item = file.Fonts(fontNumber - 1);
+  font.Name = item.Name;
+  font.Size = item.Size;
+  font.Style = item.Style;
+  return font;
 }
 
 std::optional<TFontSpec> ParseFontSpec(std::string_view text, std::string& error) {

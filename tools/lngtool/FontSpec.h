@@ -10,6 +10,10 @@
 #include <string>
 #include <string_view>
 
+namespace vessa {
+class TvLangFile;
+}
+
 namespace vessa::lngtool {
 
 struct TFontSpec {
@@ -24,6 +28,9 @@ struct TFontSpec {
 // The style byte as words: "regular", "bold+italic", "underline+0x10".
 std::string FormatFontStyle(std::uint8_t style);
 std::string FormatFontSpec(const TFontSpec& font);
+// The font that `fontNumber` designates in `file`, with the face name's bytes as they are;
+// None for 0 and for numbers above the font count.
+TFontSpec FontSpecOf(const TvLangFile& file, std::uint16_t fontNumber);
 // The font of `text`, or nothing with `error` saying what is wrong.
 std::optional<TFontSpec> ParseFontSpec(std::string_view text, std::string& error);
 

@@ -2,12 +2,24 @@
 
 #include <iostream>
 
+#include "tools/lngtool/BuildCommand.h"
+#include "tools/lngtool/CheckCommand.h"
 #include "tools/lngtool/DumpCommand.h"
+#include "tools/lngtool/ExportCommand.h"
+#include "tools/lngtool/ExportPoCommand.h"
+#include "tools/lngtool/ImportPoCommand.h"
 #include "tools/lngtool/LngTool.h"
+#include "tools/lngtool/StatsCommand.h"
 
 int main(int argc, char** argv) {
   using namespace vessa::lngtool;
   TLngTool tool;
   tool.Add<TDumpCommand>();
+  tool.Add<TExportCommand>();
+  tool.Add<TBuildCommand>();
+  tool.Add<TExportPoCommand>();
+  tool.Add<TImportPoCommand>();
+  tool.Add<TCheckCommand>();
+  tool.Add<TStatsCommand>();
   return tool.Run(argc, argv, std::cout, std::cerr);
 }

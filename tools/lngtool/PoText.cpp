@@ -1,5 +1,7 @@
 #include "tools/lngtool/PoText.h"
 
+#include "tools/lngtool/TextCodec.h"
+
 namespace vessa::lngtool {
 
 bool HasOnlyCrLfBreaks(std::string_view text) {
@@ -33,6 +35,17 @@ std::string FromPoText(std::string_view translation, std::string_view base) {
     out += translation[i];
   }
   return out;
+}
+
+std::optional<std::string> ToPoMessage(std::string_view text, const TTextCodec& codec) {
+  const auto utf8 = codec.ToUtf8(text);
+  if (!utf8) return std::nullopt;
+  return ToPoText(*utf8);
+}
+
+std::string NotConvertedReason(const TTextCodec& codec) {
+  if (codec.CodePage().empty()) return "bytes that are not valid UTF-8 (give --codepage)";
+  return "bytes that " + codec.CodePage() + " cannot convert";
 }
 
 }  // namespace vessa::lngtool

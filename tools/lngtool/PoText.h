@@ -6,10 +6,13 @@
 // plain LF line breaks, and a translation of such a text gets its LF line breaks turned back
 // into CR LF. A text that mixes other line breaks is written as it is.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace vessa::lngtool {
+
+class TTextCodec;
 
 // Whether every line break of `text` is CR LF, and it has at least one.
 bool HasOnlyCrLfBreaks(std::string_view text);
@@ -17,5 +20,12 @@ bool HasOnlyCrLfBreaks(std::string_view text);
 std::string ToPoText(std::string_view text);
 // A translation read from a PO message, with line breaks as the base text `base` has them.
 std::string FromPoText(std::string_view translation, std::string_view base);
+
+// A text of a language file as a PO message shows it, converted to UTF-8 with `codec`;
+// nothing when its bytes do not convert.
+std::optional<std::string> ToPoMessage(std::string_view text, const TTextCodec& codec);
+// Why a text did not convert, for messages: "bytes that are not valid UTF-8 (give
+// --codepage)" or "bytes that windows-1251 cannot convert".
+std::string NotConvertedReason(const TTextCodec& codec);
 
 }  // namespace vessa::lngtool

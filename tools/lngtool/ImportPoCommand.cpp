@@ -1,0 +1,214 @@
+#include "tools/lngtool/ImportPoCommand.h"
+
+#include <optional>
+
+#include "tools/lngtool/DisplayText.h"
+#include "tools/lngtool/ExportPoCommand.h"
+#include "tools/lngtool/FontSpec.h"
+#include "tools/lngtool/LangCatalog.h"
+#include "tools/lngtool/LangJson.h"
+#include "tools/lngtool/PoFile.h"
+#include "tools/lngtool/PoText.h"
+#include "tools/lngtool/ToolFiles.h"
+
+namespace vessa::lngtool {
+
+namespace {
+
+// Problems that refuse the import, gathered so that one run names them all.
+class TProblems {
+ public:
+  void Add(std::string problem) { FList.push_back(std::move(problem)); }
+  // Raises ELngTool (exit 1) with `heading` and every problem, when there are any.
+  void RaiseIfAny(const std::string& heading) const {
+    if (FList.empty()) return;
+    std::string message = heading;
+    for (const std::string& problem : FList) message += "\n  " + problem;
+    throw ELngTool(message, ExitProblems);
+  }
+
+ private:
+  std::vector<std::string> FList;
+};
+
+// The PO message of each base catalog entry, by the entry's place in the catalog.
+std::vector<const TPoMessage*> MatchMessages(const TLangCatalog& catalog, const TvLangFile& base,
+                                             const std::vector<TPoMessage>& messages,
+                                             const TTextCodec& codec, TProblems& problems) {
+  const TTextCodec utf8;
+  std::vector<const TPoMessage*> matched(catalog.Entries().size(), nullptr);
+  std::vector<bool> seen(catalog.Entries().size(), false);
+  for (const TPoMessage& message : messages) {
+    if (!message.HasContext) {
+      problems.Add("msgid " + Quote(message.Id, utf8) +
+                   " has no msgctxt; the base has no such entry");
+      continue;
+    }
+    const TLangCatalog::TEntry* entry = catalog.Find(message.Context);
+    if (entry == nullptr) {
+      problems.Add(message.Context + ": the base has no such entry");
+      continue;
+    }
+    const auto index = static_cast<std::size_t>(entry - catalog.Entries().data());
+    if (seen[index]) {
+      problems.Add(message.Context + ": a second message for the base entry " + entry->Key);
+      continue;
+    }
+    seen[index] = true;
+    const auto expected = ToPoMessage(base.Idents(entry->Position).Str, codec);
+    if (!expected || *expected != message.Id) {
+      problems.Add(message.Context + ": msgid " + Quote(message.Id, utf8) +
+                   " differs from the base text " + Quote(expected.value_or(""), utf8));
+      continue;
+    }
+    matched[index] = &message;
+  }
+  for (std::size_t i = 0; i < matched.size(); ++i) {
+    if (!seen[i]) problems.Add(catalog.Entries()[i].Key + ": the PO file lacks this base entry");
+  }
+  return matched;
+}
+
+// The font a PO message gives: the translator's "# font:" comment, else nothing here.
+std::optional<TFontSpec> CommentFont(const std::string& comments, const std::string& key,
+                                     const TTextCodec& codec, TProblems& problems) {
+  std::string text;
+  if (!FindCommentField(comments, "font", text)) return std::nullopt;
+  std::string error;
+  auto font = ParseFontSpec(text, error);
+  if (!font) {
+    problems.Add(key + ": " + error);
+    return std::nullopt;
+  }
+  if (font->None) return font;
+  std::string refused;
+  const auto name = codec.FromUtf8(font->Name, refused);
+  if (!name) {
+    problems.Add(key + ": the font name holds " + refused + ", which " +
+                 (codec.CodePage().empty() ? std::string("UTF-8") : codec.CodePage()) +
+                 " cannot hold");
+    return std::nullopt;
+  }
+  font->Name = *name;
+  return font;
+}
+
+// The font number of `font` in `file`: the base entry's own number when it is that font,
+// else an equal item (all eight style bits alike), else a new item.
+std::uint16_t FontNumber(TLangDocument& file, const TFontSpec& font, std::uint16_t baseNumber) {
+  if (font.None) return FontSpecOf(file, baseNumber).None ? baseNumber : 0;
+  if (FontSpecOf(file, baseNumber) == font) return baseNumber;
+  for (int i = 0; i < file.FontCount(); ++i) {
+    const TvFontItem& item = file.Fonts(i);
+    if (item.Name == font.Name && item.Size == font.Size && item.Style == font.Style) {
+      return static_cast<std::uint16_t>(i + 1);
+    }
+  }
+  return static_cast<std::uint16_t>(file.AppendFont(font.Name, font.Size, font.Style) + 1);
+}
+
+void CopyCarriedFields(const TvLangFile& from, TLangDocument& to) {
+  to.Header() = from.Header();
+  to.SetFontSectionByte(from.FontSectionByte());
+  to.NameList().Clear();
+  for (int i = 0; i < from.NameList().Count(); ++i) to.NameList().Add(from.NameList().Strings(i));
+}
+
+void ApplyPoLocale(const TPoFile& po, TLangDocument& file, const TTextCodec& codec,
+                   TProblems& problems) {
+  const std::string locale = po.HeaderField("X-Lng-Locale");
+  if (locale.empty()) return;
+  try {
+    LocaleFromJson(TJson::parse(locale), file.Header(), codec, "X-Lng-Locale");
+  } catch (const TJson::parse_error& e) {
+    problems.Add(std::string("X-Lng-Locale: not JSON: ") + e.what());
+  } catch (const ELngTool& e) {
+    problems.Add(e.Message());
+  }
+}
+
+}  // namespace
+
+void TImportPoCommand::Declare(CLI::App& app) {
+  app.add_option("base", FBase, "The base language file the PO file was made from")->required();
+  app.add_option("po", FPo, "The PO file with the translations")->required();
+  app.add_option("-o,--output", FOutput, "The language file to write")->required();
+  app.add_option("--translated", FTranslated,
+                 "An existing translated language file whose locale block, carried header "
+                 "fields, name list and fonts are kept where the PO file gives none");
+  app.add_option("--codepage", FCodePage,
+                 "Code page to convert the translations into (for example windows-1251); a "
+                 "character it cannot hold is refused. Default: the PO file's X-Lng-Codepage, "
+                 "else UTF-8");
+  app.footer(std::string(kPoFormHelp) +
+             "\nThe output keeps the base's identifiers and property index. The locale block "
+             "comes from X-Lng-Locale, else --translated, else the base; fonts from a '# font:' "
+             "comment, else --translated, else '#. font:', else the base. Fuzzy and empty "
+             "translations keep the base text and are reported. A PO file whose entries do not "
+             "match the base is refused (exit 1), naming the entries.");
+}
+
+int TImportPoCommand::Run(TToolOutput& output) {
+  const auto base = LoadLangFile(FBase);
+  const TLangCatalog catalog(*base);
+  std::vector<std::string> warnings;
+  const TPoFile po = TPoFile::Read(FPo, warnings);
+  for (const std::string& warning : warnings) output.Err << "warning: " << warning << "\n";
+  const TTextCodec codec(FCodePage.empty() ? po.HeaderField("X-Lng-Codepage") : FCodePage);
+  TProblems problems;
+  for (const int position : catalog.Repeated()) {
+    problems.Add("identifier " + std::to_string(base->Idents(position).Ident) +
+                 " is repeated in the base's identifier table");
+  }
+  const std::vector<TPoMessage> messages = po.Messages();
+  const auto matched = MatchMessages(catalog, *base, messages, codec, problems);
+  problems.RaiseIfAny(FPo + " does not match " + FBase + ":");
+
+  std::unique_ptr<TLangDocument> translated;
+  std::optional<TLangCatalog> translatedCatalog;
+  if (!FTranslated.empty()) {
+    translated = LoadLangFile(FTranslated);
+    translatedCatalog.emplace(*translated);
+  }
+  TLangDocument out(FOutput);
+  out.LoadFromBytes(ReadWholeFile(FBase));
+  if (translated) CopyCarriedFields(*translated, out);
+  ApplyPoLocale(po, out, codec, problems);
+
+  int kept = 0;
+  for (std::size_t i = 0; i < matched.size(); ++i) {
+    const TLangCatalog::TEntry& entry = catalog.Entries()[i];
+    const TPoMessage& message = *matched[i];
+    const TvIdentRec& rec = base->Idents(entry.Position);
+    std::string text = rec.Str;
+    if (message.Fuzzy || message.Str.empty()) {
+      output.Err << entry.Key << ": " << (message.Fuzzy ? "fuzzy" : "empty")
+                 << " translation; the base text is kept\n";
+      ++kept;
+    } else {
+      std::string refused;
+      const auto bytes = codec.FromUtf8(FromPoText(message.Str, rec.Str), refused);
+      if (!bytes) {
+        problems.Add(entry.Key + ": the translation holds " + refused + ", which " +
+                     (codec.CodePage().empty() ? std::string("UTF-8") : codec.CodePage()) +
+                     " cannot hold");
+        continue;
+      }
+      text = *bytes;
+    }
+    std::optional<TFontSpec> font = CommentFont(message.Comments, entry.Key, codec, problems);
+    const TLangCatalog::TEntry* other =
+        translatedCatalog ? translatedCatalog->Find(entry.Key) : nullptr;
+    if (!font && other) font = FontSpecOf(*translated, translated->Idents(other->Position).Font);
+    if (!font) font = CommentFont(message.ExtractedComments, entry.Key, codec, problems);
+    const std::uint16_t number = font ? FontNumber(out, *font, rec.Font) : rec.Font;
+    out.SetEntry(entry.Position, std::move(text), number);
+  }
+  problems.RaiseIfAny("cannot write " + FOutput + ":");
+  out.Save();
+  output.Err << FOutput << ": " << matched.size() - static_cast<std::size_t>(kept)
+             << " translations, " << kept << " base texts kept\n";
+  return ExitOk;
+}
+
+}  // namespace vessa::lngtool

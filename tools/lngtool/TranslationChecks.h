@@ -1,0 +1,21 @@
+#pragma once
+
+// The checks translators expect between a base text and its translation: the same number of
+// accelerator marks ('&'; "&&" is a literal ampersand), of format markers ('%'; "%%" is a
+// literal percent sign) and of line breaks (CR LF, CR or LF), and the same spaces at the start
+// and at the end.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vessa::lngtool {
+
+int CountAccelerators(std::string_view text);
+int CountFormatMarkers(std::string_view text);
+int CountLineBreaks(std::string_view text);
+
+// Each difference between `base` and `translation`, as a sentence; empty when they agree.
+std::vector<std::string> CompareTranslation(std::string_view base, std::string_view translation);
+
+}  // namespace vessa::lngtool
