@@ -36,11 +36,11 @@ QImage WithCaptionBar(const QWidget& window, const QImage& content) {
   QStyleOptionTitleBar option;
   option.initFrom(&window);
   option.text = window.windowTitle();
-  option.icon = window.windowIcon();
   option.titleBarFlags = window.windowFlags();
   option.titleBarState = Qt::WindowActive;
   option.state |= QStyle::State_Active;
-  option.subControls = QStyle::SC_All;
+  // No window icon: the program has none of its own, and the toolkit's would stand in.
+  option.subControls = QStyle::SubControls(QStyle::SC_All) & ~QStyle::SC_TitleBarSysMenu;
   option.activeSubControls = QStyle::SC_None;
   QStyle* style = window.style();
   const int barHeight = style->pixelMetric(QStyle::PM_TitleBarHeight, &option, &window);
@@ -148,13 +148,12 @@ TControl* TQtBackend::ControlOf(const QWidget* widget) const {
 // ---- Changes ----
 
 void TQtBackend::Changed(TComponent& component, TChange change) {
-  // What a destroying form and its components still report is of no use: they go next.
-  if (component.IsDestroying()) return;
   if (Is<TMenuItem>(&component)) {
     MenuItemChanged(static_cast<TMenuItem&>(component), change);
     return;
   }
-  if (!Is<TControl>(&component)) return;
+  // What a destroying control still reports is of no use: its widget goes next.
+  if (!Is<TControl>(&component) || component.IsDestroying()) return;
   if (Is<TForm>(&component)) {
     FormChanged(static_cast<TForm&>(component), change);
     return;
@@ -211,7 +210,8 @@ void TQtBackend::FormChanged(TForm& form, TChange change) {
 void TQtBackend::MenuItemChanged(const TMenuItem& item, TChange change) {
   const TMainMenu* menu = item.GetParentMenu();
   for (const QPointer<TQtFormWindow>& window : FWindows) {
-    if (window == nullptr || window->Form() == nullptr) continue;
+    // A destroying form's menu may already be gone; its window goes next.
+    if (window == nullptr || window->Form() == nullptr || window->Form()->IsDestroying()) continue;
     TQtMenuMirror& mirror = window->MenuMirror();
     const bool shown = mirror.Holds(item) || (menu != nullptr && mirror.Menu() == menu);
     if (shown && !mirror.Update(item, change)) window->ApplyMenu();

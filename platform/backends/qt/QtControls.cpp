@@ -14,6 +14,7 @@
 #include "platform/backends/qt/QtFont.h"
 #include "platform/backends/qt/QtGraphics.h"
 #include "platform/backends/qt/QtPanel.h"
+#include "platform/backends/qt/QtUserAct.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/Image.h"
@@ -138,7 +139,9 @@ QWidget* CreateButton(QWidget& parent, const TQtBackend& backend) {
   // Enter presses the button that has the focus, as on the framework's desktop.
   widget->setAutoDefault(true);
   QObject::connect(widget, &QPushButton::clicked, widget, [&backend, widget] {
-    if (auto* button = ModelOf<TButton>(backend, widget)) UserClick(*button);
+    if (auto* button = ModelOf<TButton>(backend, widget)) {
+      ActAsUser([button] { UserClick(*button); });
+    }
   });
   return widget;
 }
@@ -182,7 +185,10 @@ QWidget* CreateListBox(QWidget& parent, const TQtBackend& backend) {
     auto* listBox = ModelOf<TListBox>(backend, widget);
     if (listBox == nullptr) return;
     const QList<QListWidgetItem*> selected = widget->selectedItems();
-    UserSelect(*listBox, selected.isEmpty() ? -1 : widget->row(selected.first()));
+    const int index = selected.isEmpty() ? -1 : widget->row(selected.first());
+    ActAsUser([listBox, index] { UserSelect(*listBox, index); });
+    // The list shows what the model made of it.
+    if (auto* shown = ModelOf<TListBox>(backend, widget)) ShowListSelection(*shown, *widget);
   });
   return widget;
 }
@@ -193,7 +199,7 @@ void ConnectTyping(QComboBox& widget, const TQtBackend& backend) {
   QObject::connect(widget.lineEdit(), &QLineEdit::textEdited, &widget,
                    [&backend, combo = &widget](const QString& text) {
                      if (auto* comboBox = ModelOf<TComboBox>(backend, combo)) {
-                       UserEdit(*comboBox, text.toStdString());
+                       ActAsUser([comboBox, &text] { UserEdit(*comboBox, text.toStdString()); });
                      }
                    });
 }
@@ -236,7 +242,11 @@ void ApplyComboBox(const TComboBox& comboBox, QComboBox& widget, TChange change,
 QWidget* CreateComboBox(QWidget& parent, const TQtBackend& backend) {
   auto* widget = new QComboBox(&parent);
   QObject::connect(widget, &QComboBox::activated, widget, [&backend, widget](int index) {
-    if (auto* comboBox = ModelOf<TComboBox>(backend, widget)) UserPick(*comboBox, index);
+    auto* comboBox = ModelOf<TComboBox>(backend, widget);
+    if (comboBox == nullptr) return;
+    ActAsUser([comboBox, index] { UserPick(*comboBox, index); });
+    // The box shows what the model made of the pick.
+    if (auto* shown = ModelOf<TComboBox>(backend, widget)) ShowComboSelection(*shown, *widget);
   });
   return widget;
 }
@@ -257,9 +267,14 @@ void ApplyPanel(const TPanel& panel, TQtPanel& widget, TChange change) {
 }
 
 void ApplyImage(const TImage& image, QLabel& widget, TChange change) {
-  if (change != TChange::Picture) return;
-  widget.setPixmap(QPixmap::fromImage(ToQImage(*image.Picture())));
-  widget.setScaledContents(image.Stretch());
+  if (change != TChange::Picture && !(change == TChange::Bounds && image.Stretch())) return;
+  QImage picture = ToQImage(*image.Picture());
+  // Stretched pixel by pixel, without smoothing, as small icons are meant to be seen.
+  if (image.Stretch() && !picture.isNull() && image.Width() > 0 && image.Height() > 0) {
+    picture = picture.scaled(image.Width(), image.Height(), Qt::IgnoreAspectRatio,
+                             Qt::FastTransformation);
+  }
+  widget.setPixmap(QPixmap::fromImage(picture));
 }
 
 QWidget* CreateImage(QWidget& parent) {

@@ -9,6 +9,7 @@
 
 #include "platform/backends/qt/QtFont.h"
 #include "platform/backends/qt/QtGraphics.h"
+#include "platform/backends/qt/QtUserAct.h"
 #include "platform/controls/Form.h"
 
 namespace vessa {
@@ -117,14 +118,15 @@ void TQtFormWindow::ShowForm(const QWidget* mainWindow) {
   setWindowModality(FForm->IsModal() ? Qt::ApplicationModal : Qt::NonModal);
   Place(mainWindow);
   show();
-  raise();
+  // Centring needs the frame's size, which the window system tells once the window shows.
+  Place(mainWindow);
   activateWindow();
 }
 
 void TQtFormWindow::closeEvent(QCloseEvent* event) {
   // The model decides: it hides the form when it may close, and the window follows.
   event->ignore();
-  if (FForm != nullptr) UserClose(*FForm);
+  if (TForm* form = FForm) ActAsUser([form] { UserClose(*form); });
 }
 
 void TQtFormWindow::keyPressEvent(QKeyEvent* event) {
@@ -132,10 +134,10 @@ void TQtFormWindow::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
       case Qt::Key_Return:
       case Qt::Key_Enter:
-        UserPressEnter(*FForm);
+        ActAsUser([form = FForm] { UserPressEnter(*form); });
         return;
       case Qt::Key_Escape:
-        UserPressEscape(*FForm);
+        ActAsUser([form = FForm] { UserPressEscape(*form); });
         return;
       default:
         break;
@@ -170,14 +172,14 @@ void TQtFormWindow::Place(const QWidget* mainWindow) {
   switch (FForm->Position()) {
     case TPosition::poScreenCenter:
     case TPosition::poDesktopCenter:
-      if (screen != nullptr) move(CentredIn(screen->availableGeometry(), size()));
+      if (screen != nullptr) move(CentredIn(screen->availableGeometry(), frameGeometry().size()));
       break;
     case TPosition::poMainFormCenter:
     case TPosition::poOwnerFormCenter:
       if (mainWindow != nullptr && mainWindow != this && mainWindow->isVisible()) {
-        move(CentredIn(mainWindow->geometry(), size()));
+        move(CentredIn(mainWindow->frameGeometry(), frameGeometry().size()));
       } else if (screen != nullptr) {
-        move(CentredIn(screen->availableGeometry(), size()));
+        move(CentredIn(screen->availableGeometry(), frameGeometry().size()));
       }
       break;
     case TPosition::poDesigned:

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <map>
 
+#include "platform/backends/qt/QtUserAct.h"
 #include "platform/controls/MainMenu.h"
 #include "platform/controls/MenuItem.h"
 
@@ -128,7 +129,7 @@ void TQtMenuMirror::Triggered(QAction* action) {
   if (it == FItems.end()) return;
   TMenuItem& item = *it->second;
   RestoreChecks(*action);
-  UserClick(item);
+  ActAsUser([&item] { UserClick(item); });
 }
 
 void TQtMenuMirror::RestoreChecks(QAction& action) {

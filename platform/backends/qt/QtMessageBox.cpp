@@ -81,9 +81,14 @@ void TQtMessageBox::AddButtons(const TMessageDialog& dialog, QBoxLayout& row) {
 
 TModalResult TQtMessageBox::Run() {
   FResult = TModalResult::mrCancel;
-  CentreOnScreen();
   exec();
   return FResult;
+}
+
+void TQtMessageBox::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // Centring needs the frame's size, which the window system tells once the box shows.
+  CentreOnScreen();
 }
 
 void TQtMessageBox::reject() {
@@ -102,11 +107,12 @@ void TQtMessageBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void TQtMessageBox::CentreOnScreen() {
-  adjustSize();
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
   const QRect area = screen->availableGeometry();
-  move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+  const QSize frame = frameGeometry().size();
+  move(area.x() + (area.width() - frame.width()) / 2,
+       area.y() + (area.height() - frame.height()) / 2);
 }
 
 }  // namespace vessa

@@ -35,6 +35,7 @@ class TQtMessageBox : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void AddButtons(const TMessageDialog& dialog, QBoxLayout& row);
