@@ -178,6 +178,9 @@ void TvLangFile::ReadPropIndex(TvLangReader& reader, std::vector<TFiledIdent>& f
     }
     previousKey = key;
     const std::uint16_t propCount = reader.ReadCount(kLeastPropBytes);
+    // A component whose last path was removed is stored with no paths; it stays in the
+    // index, so that saving the file again writes it as it was.
+    if (propCount == 0) FProps.AddKey(key);
     std::string_view previousPath;
     for (std::uint16_t p = 0; p < propCount; ++p) {
       const std::size_t pathOffset = reader.Offset();

@@ -39,6 +39,12 @@ void TvLangProps::Add(std::string_view key, std::string_view path, std::uint16_t
   FPropIndex = PropList(FCompIndex).Add(path, ident);
 }
 
+void TvLangProps::AddKey(std::string_view key) {
+  FCompIndex = LocateComp(key);
+  if (FCompIndex == -1) FCompIndex = AddComp(key);
+  FPropIndex = -1;
+}
+
 bool TvLangProps::Find(std::string_view key, std::string_view path) {
   FCompIndex = LocateComp(key);
   FPropIndex = -1;

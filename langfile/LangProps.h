@@ -22,6 +22,9 @@ class TvLangProps : public TObject {
   // Files (key, path) under `ident`, creating the component when it is new; a pair already
   // filed takes the new identifier. Remembers the pair's place.
   void Add(std::string_view key, std::string_view path, std::uint16_t ident);
+  // Files `key` with an empty path list unless it is present, as a file stores a component
+  // whose last path was removed. Remembers the component, and no path.
+  void AddKey(std::string_view key);
   // Whether (key, path) is filed. Remembers the component even when only the path is missing.
   bool Find(std::string_view key, std::string_view path);
   // The identifier at the remembered place; raises "No such property" when there is none.
