@@ -57,6 +57,9 @@ TEST_F(QtBackendTest, ShowsTheStoredFormInRealWidgets) {
   auto& title = WidgetOf<QLabel>(Find<TLabel>("ProductName"));
   EXPECT_EQ(title.parentWidget(), &panel);
   EXPECT_TRUE(title.font().bold());
+  auto& comments = WidgetOf<QLabel>(Find<TLabel>("Comments"));
+  EXPECT_TRUE(comments.wordWrap());
+  EXPECT_EQ(comments.geometry(), QRect(200, 8, 145, 40));
 
   // The 2 by 2 picture stretched to 32 by 32: one colour per quarter.
   auto& icon = WidgetOf<QLabel>(Find<TImage>("ProgramIcon"));
@@ -189,6 +192,8 @@ TEST_F(QtBackendTest, FollowsControlsAndMenuItemsThatComeMoveAndGo) {
   EXPECT_EQ(shown.parentWidget(), window.Client());
   EXPECT_EQ(shown.geometry(), QRect(290, 96, 80, 25));
   EXPECT_TRUE(shown.isVisible());
+  extra->SetVisible(false);
+  EXPECT_FALSE(shown.isVisible());
 
   auto& panel = Find<TPanel>("Panel1");
   extra->SetParent(&panel);

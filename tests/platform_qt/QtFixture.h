@@ -90,6 +90,15 @@ inline constexpr const char* kTestFormText = R"(object TestForm: TForm
       Font.Style = [fsBold]
       Font.Color = clBlack
     end
+    object Comments: TLabel
+      Left = 200
+      Top = 8
+      Width = 145
+      Height = 40
+      AutoSize = False
+      WordWrap = True
+      Caption = "Powered By Vessaglot, run-time translation of forms"
+    end
   end
   object MainMenu1: TMainMenu
     object File1: TMenuItem

@@ -87,7 +87,8 @@ TEST_F(QtMessageBoxTest, HandlerErrorShowsAnErrorBoxAndTheProgramGoesOn) {
 }
 
 // An About box like the demonstration's: a fixed dialog frame centred on the screen, an OK
-// button that is the default and a Cancel button.
+// button that is the default and a cancel button whose result tells it apart from the close
+// box.
 class QtModalFormTest : public QtFixture {
  protected:
   void SetUp() override {
@@ -100,7 +101,7 @@ class QtModalFormTest : public QtFixture {
     Box->SetClientWidth(298);
     Box->SetClientHeight(213);
     AddButton("OK", 136, TModalResult::mrOk).SetDefault(true);
-    AddButton("Cancel", 216, TModalResult::mrCancel).SetCancel(true);
+    AddButton("Abort", 216, TModalResult::mrAbort).SetCancel(true);
   }
 
   TButton& AddButton(const char* caption, int left, TModalResult result) {
@@ -120,7 +121,7 @@ TEST_F(QtModalFormTest, ModalFormEndsByItsButtonsKeysAndCloseBox) {
       {"Enter", [](QWidget& window) { QTest::keyClick(&window, Qt::Key_Return); },
        TModalResult::mrOk},
       {"Esc", [](QWidget& window) { QTest::keyClick(&window, Qt::Key_Escape); },
-       TModalResult::mrCancel},
+       TModalResult::mrAbort},
       {"close box", [](QWidget& window) { window.close(); }, TModalResult::mrCancel},
   };
   Form->Show();

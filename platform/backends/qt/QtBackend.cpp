@@ -52,6 +52,7 @@ QImage WithCaptionBar(const QWidget& window, const QImage& content) {
   option.rect = QRect(kFrame, kFrame, content.width(), barHeight);
   style->drawComplexControl(QStyle::CC_TitleBar, &option, &painter, &window);
   painter.drawImage(kFrame, kFrame + barHeight, content);
+  painter.end();
   return image;
 }
 

@@ -9,7 +9,7 @@
 //   TComboBox  QComboBox, editable only for csDropDown; the user's pick (the `activated`
 //              signal) is UserPick, typing is UserEdit
 //   TPanel     TQtPanel, its bevels and centred caption
-//   TImage     QLabel with the picture, scaled to the bounds under Stretch
+//   TImage     QLabel with the picture; Stretch scales it to the bounds pixel by pixel
 //   others     a plain QWidget, so that the controls inside still show
 //
 // Every widget sits at the control's Left, Top, Width and Height inside its parent's widget
