@@ -41,15 +41,16 @@ std::string Header(const std::string& base, const std::string& codePage,
 }
 
 // The extracted comments of one message, or nothing when the font name does not convert.
+// "font: none" is written only where it differs from the base, which has a font there.
 std::optional<std::string> Comments(const TLangCatalog::TEntry& entry, TFontSpec font,
-                                    const TTextCodec& codec) {
+                                    bool baseHasFont, const TTextCodec& codec) {
   std::string comments = "ident: " + std::to_string(entry.Ident) + "\n";
   if (!font.None) {
     const auto name = codec.ToUtf8(font.Name);
     if (!name) return std::nullopt;
     font.Name = *name;
-    comments += "font: " + FormatFontSpec(font) + "\n";
   }
+  if (!font.None || baseHasFont) comments += "font: " + FormatFontSpec(font) + "\n";
   for (const std::string& key : entry.OtherKeys) comments += "also: " + key + "\n";
   return comments;
 }
@@ -91,10 +92,10 @@ int TExportPoCommand::Run(TToolOutput&) {
     const TvIdentRec* translation = other ? &translated->Idents(other->Position) : nullptr;
     const auto id = ToPoMessage(rec.Str, codec);
     const auto str = translation ? ToPoMessage(translation->Str, codec) : std::string();
-    const auto comments = Comments(
-        entry,
-        translation ? FontSpecOf(*translated, translation->Font) : FontSpecOf(*base, rec.Font),
-        codec);
+    const TFontSpec baseFont = FontSpecOf(*base, rec.Font);
+    const auto comments =
+        Comments(entry, translation ? FontSpecOf(*translated, translation->Font) : baseFont,
+                 !baseFont.None, codec);
     if (!id || !str || !comments) {
       problems.push_back(entry.Key + ": the " +
                          (!id    ? "base text"

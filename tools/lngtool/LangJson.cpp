@@ -328,13 +328,8 @@ void CompFromJson(TJsonIn comp, TLangDocument& file, const TTextCodec& codec) {
   if (props.Find(key, "") || props.CompIndex() != -1) {
     keyIn.Fail("\"" + key + "\" repeats a component (keys ignore letter case)");
   }
-  if (paths.empty()) {
-    // The index has no call that adds a bare component: add a path and take it away again,
-    // which leaves the component with an empty path list, as the editor does.
-    props.Add(key, "", 0);
-    props.Find(key, "");
-    props.Delete();
-  }
+  // A component stored with no paths is kept as such.
+  props.AddKey(key);
   for (TJsonIn entry : paths) {
     TJsonIn pathIn = entry.Member("Path");
     const std::string path = pathIn.Text(codec, kByteStringCapacity);

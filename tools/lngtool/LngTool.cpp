@@ -14,7 +14,9 @@ constexpr const char* kFooter =
 
 TLngTool::TLngTool()
     : FApp("Inspects, converts, validates and translates language files.", "lngtool") {
-  FApp.require_subcommand(1);
+  // The parse itself does not demand a subcommand, so that a misspelt one is named as an
+  // unexpected argument rather than reported as missing.
+  FApp.require_subcommand(0, 1);
   FApp.footer(kFooter);
 }
 
@@ -44,6 +46,7 @@ int TLngTool::RunParsed(std::ostream& out, std::ostream& err) {
       return ExitError;
     }
   }
+  err << "A subcommand is required\nRun with --help for more information.\n";
   return ExitError;
 }
 

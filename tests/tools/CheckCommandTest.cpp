@@ -1,0 +1,123 @@
+#include "tests/tools/ToolTestSupport.h"
+#include "tools/lngtool/CheckCommand.h"
+
+namespace vessa::lngtool::test {
+namespace {
+
+// A small file whose sections start at known bytes: header 0 (97 bytes, empty texts),
+// reserved 97, font table 107 (one font "Arial", 14 bytes), reserved 121, name list 141 (one
+// name "N1"), property index 146 (Form1 with B.Caption), identifier table 168 (two entries
+// from 170), string pool 186 ("OK\0Hi\0"), end 192.
+void FillSmall(TLangDocument& f) {
+  f.AppendFont("Arial", 10, 0);
+  f.NameList().Add("N1");
+  f.Props().Add("Form1", "B.Caption", 1);
+  f.AppendIdent(1, "OK", 1);
+  f.AppendIdent(2, "Hi", 0);
+}
+
+using CheckCommandTest = TToolTest;
+
+TEST_F(CheckCommandTest, FileCutShortNamesTheSectionAndByte) {
+  const TBytes whole = WriterBytes(FillSmall);
+  ASSERT_EQ(whole.size(), 192u);
+  const struct {
+    std::size_t Length;
+    std::string Problem;
+  } cases[] = {
+      {1, ":0: header: header ends early (the file is refused here)"},
+      {50, ":50: header: header ends early"},
+      {100, ":97: reserved block after the header: reserved block after the header ends early"},
+      {110, ":108: font table: font table ends early"},
+      {130, ":121: reserved block after the font table:"},
+      {143, ":143: name list: name list ends early"},
+      {150, ":148: property index: property index ends early"},
+      {175, ":170: identifier table: identifier table ends early"},
+      {189, ":178: identifier table: identifier 2 has offset 3, outside the pool of 3 bytes"},
+      {191, ":189: string pool: the string of identifier 2 has no zero byte"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Length);
+    Write("cut.lng", TBytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(c.Length)));
+    const TRun run = Run({"check", File("cut.lng")});
+    EXPECT_EQ(run.Code, 1);
+    EXPECT_NE(run.Out.find(File("cut.lng") + c.Problem), std::string::npos) << run.Out;
+  }
+}
+
+TEST_F(CheckCommandTest, FileCutAtEveryLengthIsReportedWithoutACrash) {
+  const TBytes whole = WriterBytes(FillSmall);
+  for (std::size_t length = 1; length < whole.size(); ++length) {
+    Write("cut.lng", TBytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length)));
+    const TRun run = Run({"check", File("cut.lng")});
+    ASSERT_EQ(run.Code, 1) << length << "\n" << run.Out << run.Err;
+  }
+}
+
+TEST_F(CheckCommandTest, ReportsBadOffsetsFontNumbersOrderAndMissingIdentifiers) {
+  TBytes bytes = WriterBytes([](TLangDocument& f) {
+    FillSmall(f);
+    f.Props().Add("Form1", "Lost.Caption", 40);
+    f.AppendIdent(7, "seven", 5);
+    f.AppendIdent(3, "three", 0);
+  });
+  // The offset of the first entry (at byte 185, after the longer index) leaves the pool.
+  const std::size_t firstEntry = 185;
+  bytes[firstEntry + 2] = 0xE8;
+  bytes[firstEntry + 3] = 0x03;
+  Write("bad.lng", bytes);
+  const TRun run = Run({"check", File("bad.lng")});
+  EXPECT_EQ(run.Code, 1);
+  const std::string path = File("bad.lng");
+  for (const std::string& problem : std::vector<std::string>{
+           path + ":185: identifier table: identifier 1 has offset 1000, outside the pool",
+           path + ":201: identifier table: identifier 7 has font number 5, above the font count 1",
+           path + ":209: identifier table: identifier 3 is out of order (after 7)",
+           std::string("property index: \"Form1\" \"Lost.Caption\" names identifier 40, which the "
+                       "identifier "
+                       "table lacks"),
+           path + ": 4 problems",
+       }) {
+    EXPECT_NE(run.Out.find(problem), std::string::npos) << problem << "\n" << run.Out;
+  }
+}
+
+TEST_F(CheckCommandTest, ComparesTranslationsWithTheBase) {
+  const std::string base = WriteLang("english.lng", [](TLangDocument& f) {
+    const char* texts[] = {"&Open", "%d files", "Line1\r\nLine2", " Name:", "A && B", "Save"};
+    const char* paths[] = {"Open", "Files", "Memo", "Name", "Both", "Save"};
+    for (std::uint16_t i = 0; i < 6; ++i) {
+      f.Props().Add("Form1", paths[i], i + 1);
+      f.AppendIdent(i + 1, texts[i], 0);
+    }
+    f.AppendIdent(21, "Quit?", 0);
+  });
+  const std::string russian = WriteLang("russian.lng", [](TLangDocument& f) {
+    const char* texts[] = {"Открыть", "%d файлов %s", "Строка1", "Имя: ", "А && Б", "Сохранить"};
+    const char* paths[] = {"Open", "Files", "Memo", "Name", "Both", "Extra"};
+    for (std::uint16_t i = 0; i < 6; ++i) {
+      f.Props().Add("Form1", paths[i], i + 10);
+      f.AppendIdent(i + 10, texts[i], 0);
+    }
+    f.AppendIdent(21, "Выйти?", 0);
+  });
+  const TRun run = Run({"check", russian, "--base", base});
+  EXPECT_EQ(run.Code, 1);
+  for (const std::string& problem : std::vector<std::string>{
+           russian + ": Form1|Open: accelerators (&): 1 in the base, 0 in the translation",
+           russian + ": Form1|Files: format markers (%): 1 in the base, 2 in the translation",
+           russian + ": Form1|Memo: line breaks: 1 in the base, 0 in the translation",
+           russian + ": Form1|Name: leading spaces changed: \" \" in the base, \"\" in the",
+           russian + ": Form1|Name: trailing spaces changed: \"\" in the base, \" \" in the",
+           russian + ": Form1|Save: missing (" + base + " has it)",
+           russian + ": Form1|Extra: extra (" + base + " lacks it)",
+           russian + ": 7 problems",
+       }) {
+    EXPECT_NE(run.Out.find(problem), std::string::npos) << problem << "\n" << run.Out;
+  }
+  EXPECT_EQ(run.Out.find("Form1|Both"), std::string::npos);
+  EXPECT_EQ(run.Out.find("#21"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vessa::lngtool::test
