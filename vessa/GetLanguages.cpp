@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/runtime/Exceptions.h"
+#include "platform/runtime/Text.h"
 #include "vessa/LangState.h"
 
 namespace vessa {
@@ -46,6 +48,13 @@ std::vector<std::string> ListLanguages(const std::string& directory) {
     if (LanguageOfEntry(entry->d_name, language)) languages.push_back(std::move(language));
   }
   if (errno != 0) throw EInOutError(errno);
+  // readdir gives the file system's own order, a hash order on ext4 that differs from machine
+  // to machine. Callers pick "the i-th language listed" (the demonstration's Set language
+  // button), so the names are put in name order, which every machine shares.
+  std::sort(languages.begin(), languages.end(), [](const std::string& a, const std::string& b) {
+    const int order = AnsiCompareText(a, b);
+    return order != 0 ? order < 0 : a < b;
+  });
   return languages;
 }
 

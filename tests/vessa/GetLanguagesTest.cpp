@@ -49,6 +49,16 @@ TEST_F(GetLanguagesTest, NamesGoThroughTheListsOwnAdd) {
   EXPECT_EQ(list.Text(), "english\r\nRussian\r\nukrainian\r\n");
 }
 
+TEST_F(GetLanguagesTest, ListsInNameOrderWhateverTheFileSystemsOrder) {
+  for (const char* file : {"ukrainian.lng", "Russian.lng", "english.lng", "german.lng"}) {
+    Touch(file);
+  }
+  TStringList list;
+
+  GetLanguages(list);
+  EXPECT_EQ(list.Text(), "english\r\ngerman\r\nRussian\r\nukrainian\r\n");
+}
+
 TEST_F(GetLanguagesTest, EmptyDirectoryEmptiesTheList) {
   TStringList list;
   list.Add("stale");
