@@ -42,11 +42,11 @@ bool ClassIs(const TPropInfo& prop, const TClass& cls) {
 
 class TFormReader {
 public:
-  TFormReader(TComponent& root, const std::string& sourceName)
-      : FRoot(root), FSourceName(sourceName) {}
+  TFormReader(TComponent& root, const std::string& sourceName, const TFormReadOptions& options)
+      : FRoot(root), FSourceName(sourceName), FOptions(options) {}
 
   void Read(const TFormObject& form) {
-    if (!SameText(form.ClassName.Text, FRoot.ClassName())) {
+    if (!FOptions.RootStandsIn && !SameText(form.ClassName.Text, FRoot.ClassName())) {
       Fail(form.ClassName.Position,
            "stored class " + form.ClassName.Text + " does not match " + FRoot.ClassName());
     }
@@ -237,6 +237,11 @@ private:
                     const TFormValue& value) {
     Expect(object, prop, value, TFormValue::TKind::Identifier, "a handler name");
     const TMethodInfo* method = FindMethod(FRoot.ClassType(), value.Text);
+    if (method == nullptr && FOptions.KeepHandler) {
+      ExpectWritable(object, prop, static_cast<bool>(prop.SetMethod), value);
+      FOptions.KeepHandler(*holder.Component, holder.Path + std::string(prop.Name), value.Text);
+      return;
+    }
     if (method == nullptr)
       Fail(value.Position, "unknown method " + value.Text + " of " + FRoot.ClassName());
     if (*method->EventType != *prop.EventType) {
@@ -342,6 +347,7 @@ private:
 
   TComponent& FRoot;
   const std::string& FSourceName;
+  const TFormReadOptions& FOptions;
   std::vector<TComponent*> FCreated;
   std::vector<const TFieldInfo*> FBoundFields;
   std::vector<TFixup> FFixups;
@@ -356,9 +362,14 @@ std::string ReadWholeFile(const std::string& path) {
 
 }  // namespace
 
-void ReadForm(TComponent& root, std::string_view text, const std::string& sourceName) {
-  const TFormObject form = ParseForm(text, sourceName);
-  TFormReader(root, sourceName).Read(form);
+void ReadForm(TComponent& root, std::string_view text, const std::string& sourceName,
+              const TFormReadOptions& options) {
+  ReadForm(root, ParseForm(text, sourceName), sourceName, options);
+}
+
+void ReadForm(TComponent& root, const TFormObject& form, const std::string& sourceName,
+              const TFormReadOptions& options) {
+  TFormReader(root, sourceName, options).Read(form);
 }
 
 void ReadFormFile(TComponent& root, const std::string& path) {

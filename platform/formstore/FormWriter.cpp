@@ -77,8 +77,8 @@ private:
 
 class TFormWriter {
 public:
-  explicit TFormWriter(TComponent& root)
-      : FRoot(root), FNameProp(GetPropInfo(TComponent::StaticClass(), "Name")) {}
+  TFormWriter(TComponent& root, const TFormWriteOptions& options)
+      : FRoot(root), FOptions(options), FNameProp(GetPropInfo(TComponent::StaticClass(), "Name")) {}
 
   std::string Write() {
     WriteComponent(FRoot, 0);
@@ -92,11 +92,17 @@ private:
     FText += '\n';
   }
 
+  std::string ClassNameOf(const TComponent& component) const {
+    if (&component == &FRoot && !FOptions.RootClassName.empty()) return FOptions.RootClassName;
+    return component.ClassName();
+  }
+
   void WriteComponent(const TComponent& component, int depth) {
-    const std::string header = component.Name().empty()
-                                   ? component.ClassName()
-                                   : component.Name() + ": " + component.ClassName();
+    const std::string className = ClassNameOf(component);
+    const std::string header =
+        component.Name().empty() ? className : component.Name() + ": " + className;
     Line(depth, "object " + header);
+    FComponent = &component;
     WriteProperties(component, "", depth + 1);
     component.GetChildren([&](TComponent* child) { WriteComponent(*child, depth + 1); }, &FRoot);
     Line(depth, "end");
@@ -156,16 +162,23 @@ private:
         WriteBytes(GetBytesProp(object, prop), name, depth);
         break;
       case TTypeKind::Method: {
-        const TMethodRef method = GetMethodProp(object, prop);
-        if (method.Assigned && method.Info != nullptr && method.Data == &FRoot) {
-          Line(depth, name + " = " + std::string(method.Info->Name));
-        }
+        const std::string handler = HandlerName(GetMethodProp(object, prop), name);
+        if (!handler.empty()) Line(depth, name + " = " + handler);
         break;
       }
       case TTypeKind::Class:
         WriteObject(GetObjectProp(object, prop), name, depth);
         break;
     }
+  }
+
+  // A published method of the root bound to the event, else a name the designer kept.
+  std::string HandlerName(const TMethodRef& method, const std::string& name) const {
+    if (method.Assigned && method.Info != nullptr && method.Data == &FRoot) {
+      return std::string(method.Info->Name);
+    }
+    if (!FOptions.KeptHandler) return {};
+    return FOptions.KeptHandler(*FComponent, FItemPath + name);
   }
 
   static std::string OrdinalText(const TPropInfo& prop, std::int64_t value) {
@@ -222,11 +235,16 @@ private:
   void WriteCollection(const TCollection& collection, const std::string& name, int depth) {
     if (collection.Count() == 0) return;
     Line(depth, name + " = <");
+    const std::string outerPath = FItemPath;
     for (int i = 0; i < collection.Count(); ++i) {
+      // An item's properties are written without a prefix, but kept handlers are found
+      // under the item's path (Columns.Item0.OnClick), as the reader reports it.
+      FItemPath = outerPath + name + ".Item" + std::to_string(i) + ".";
       Line(depth + 1, "item");
       WriteProperties(*collection.Items(i), "", depth + 2);
       Line(depth + 1, "end");
     }
+    FItemPath = outerPath;
     Line(depth, ">");
   }
 
@@ -237,15 +255,18 @@ private:
   }
 
   TComponent& FRoot;
+  const TFormWriteOptions& FOptions;
   const TPropInfo* FNameProp;
+  const TComponent* FComponent = nullptr;  // the component whose block is being written
+  std::string FItemPath;  // the path of the collection item being written, "" outside items
   std::string FText;
 };
 
 }  // namespace
 
-std::string WriteForm(TComponent& root) {
+std::string WriteForm(TComponent& root, const TFormWriteOptions& options) {
   TWritingScope writing(root);
-  return TFormWriter(root).Write();
+  return TFormWriter(root, options).Write();
 }
 
 }  // namespace vessa

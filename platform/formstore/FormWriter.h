@@ -18,14 +18,29 @@
 //
 // The root and everything it owns are in the writing state for the whole write, and leave
 // it afterwards, also when the write fails.
+//
+// A designer writes forms without the application's code (TFormWriteOptions): the root may
+// stand in for the application's form class, whose name the header then gives, and handlers
+// whose code the designer lacks are written by the names it kept.
 
+#include <functional>
 #include <string>
 
 #include "platform/classes/Component.h"
 
 namespace vessa {
 
+// What a designer asks of the writer. The defaults write as a running program does.
+struct TFormWriteOptions {
+  // The class name that the root's header gives, when not empty, in place of the root's own.
+  std::string RootClassName;
+  // The handler name of an event that holds no handler the writer can name itself, or "" for
+  // none: given the component of the block and the property path as the reader reports it
+  // (TFormReadOptions::KeepHandler).
+  std::function<std::string(const TComponent& component, const std::string& path)> KeptHandler;
+};
+
 // The stored description of `root` and its children, UTF-8, lines ending in LF.
-std::string WriteForm(TComponent& root);
+std::string WriteForm(TComponent& root, const TFormWriteOptions& options = {});
 
 }  // namespace vessa
