@@ -82,6 +82,21 @@ TEST_F(CheckCommandTest, ReportsBadOffsetsFontNumbersOrderAndMissingIdentifiers)
   }
 }
 
+TEST_F(CheckCommandTest, ReportsAHeaderTextAboveItsCapacityAndReadsOn) {
+  TBytes bytes = WriterBytes(FillSmall);
+  // CurrencyString, the length byte at 6, holds 11 bytes: one above its capacity.
+  bytes[6] = 11;
+  bytes.insert(bytes.begin() + 7, 11, 'x');
+  Write("long.lng", bytes);
+  const TRun run = Run({"check", File("long.lng")});
+  EXPECT_EQ(run.Code, 1);
+  EXPECT_NE(run.Out.find(File("long.lng") +
+                         ":6: header: CurrencyString is 11 bytes, above its capacity of 10"),
+            std::string::npos)
+      << run.Out;
+  EXPECT_NE(run.Out.find(": 1 problem\n"), std::string::npos) << run.Out;
+}
+
 TEST_F(CheckCommandTest, ComparesTranslationsWithTheBase) {
   const std::string base = WriteLang("english.lng", [](TLangDocument& f) {
     const char* texts[] = {"&Open", "%d files", "Line1\r\nLine2", " Name:", "A && B", "Save"};
