@@ -1,5 +1,6 @@
 #include "vessa/PropertyWalk.h"
 
+#include "langfile/LangFileEdit.h"
 #include "platform/classes/Collection.h"
 #include "platform/classes/Strings.h"
 #include "platform/classes/TypInfo.h"
@@ -58,6 +59,15 @@ void TVessa::EnterFont(TPersistent& Obj) {
   // The font is not given back when the walk leaves Obj: later texts without a font of their
   // own (a menu item's caption) take the font entered last.
   FFont = As<TFont>(GetObjectProp(Obj, *fontProp));
+  if (FMode != TWalkMode::Collect) return;
+  // Collecting files the font in the font table; its number (from 1) goes with the texts
+  // met from here on. A Font property that holds no font gives them none.
+  FFontIndex = 0;
+  if (FFont != nullptr) {
+    // The table holds sizes in 16 bits.
+    const auto size = static_cast<std::uint16_t>(FFont->Size());
+    FFontIndex = EditableLangFile().AddFont(FFont->Name(), size, FFont->Style()) + 1;
+  }
 }
 
 void TVessa::WalkNested(TPersistent& Obj, const std::string& Path, const TPropInfo& Prop) {

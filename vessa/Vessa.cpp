@@ -4,13 +4,28 @@
 
 namespace vessa {
 
+namespace {
+
+// LangFileName with its stored test. Reflection hands stored tests a const object, but this
+// one captures the form as it answers (IsLangFileNameStored). The form writer only ever asks
+// about a live localiser that it holds as a mutable component, so reaching the non-const
+// member from here changes no object that was defined const.
+TPropInfo LangFileNameProperty() {
+  TPropInfo info = Property("LangFileName", &TVessa::LangFileName, &TVessa::SetLangFileName);
+  info.IsStored = [](const TObject& object) {
+    return const_cast<TVessa&>(static_cast<const TVessa&>(object)).IsLangFileNameStored();
+  };
+  return info;
+}
+
+}  // namespace
+
 // The form storage writes and reads these in this order: LangDir before LangFileName, so the
 // first form of a process sets the directory before it sets the language.
 // clang-format off
 VESSA_PUBLISHED(TVessa,
   Property("LangDir", &Self::LangDir, &Self::SetLangDir),
-  Property("LangFileName", &Self::LangFileName, &Self::SetLangFileName)
-      .Stored(&Self::IsLangFileNameStored),
+  LangFileNameProperty(),
   Property("PropNames", &Self::PropNames, &Self::SetPropNames).NotStored(),
   Property("BeforeTrans", &Self::BeforeTrans, &Self::SetBeforeTrans),
   Property("AfterTrans", &Self::AfterTrans, &Self::SetAfterTrans))
@@ -41,8 +56,6 @@ void TVessa::SetLangFileName(std::string value) {
     SetLanguage(value);
   }
 }
-
-bool TVessa::IsLangFileNameStored() const { return true; }
 
 TStrings* TVessa::PropNames() const { return PropNamesList.get(); }
 

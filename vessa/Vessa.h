@@ -6,6 +6,11 @@
 // announcing each translation through BeforeTrans and AfterTrans. Every localiser sees the
 // same language, language file, property-name list and language directory: its properties
 // are windows onto that shared state, not settings of its own.
+//
+// In a designer the same component works the other way (vessa/Capture.cpp): each time the
+// form is written it collects the form's texts and fonts into the language file and saves
+// the file; deleting a component removes its texts in memory, deleting the localiser removes
+// the form's texts and saves at once.
 
 #include <cstdint>
 #include <string>
@@ -17,6 +22,8 @@
 #include "platform/graphics/Font.h"
 
 namespace vessa {
+
+class TvLangFileEdit;
 
 // The type of BeforeTrans and AfterTrans: receives the current language name.
 using TTransEvent = TEvent<void(std::string NewLang)>;
@@ -41,7 +48,7 @@ class TVessa : public TComponent {
   // Registers the localiser in Instances and makes its designing state the language state's
   // DesignMode. Raises when the localiser module is not started.
   explicit TVessa(TComponent* owner);
-  // Takes the localiser out of Instances.
+  // Takes the localiser out of Instances (BeforeDestruction already did when it was freed).
   ~TVessa() override;
 
   // LangDirPath. Writing it while the localiser is loading and a language is set is ignored,
@@ -53,8 +60,11 @@ class TVessa : public TComponent {
   // sets the language of the whole process (SetLanguage).
   const std::string& LangFileName() const;
   void SetLangFileName(std::string value);
-  // The stored test of LangFileName: always stored.
-  bool IsLangFileNameStored() const;
+  // The stored test of LangFileName: always stored. Asked while the owner form is being
+  // written and the localiser is not being destroyed, it first captures the form into the
+  // language file and saves it (SaveLang(true)), so a failed capture fails the write. Not
+  // const for that reason; the form writer reaches it through the published table.
+  bool IsLangFileNameStored();
   // PropNamesList itself, so that changes to it act on every localiser. Writing a list with
   // more entries than PropNamesList replaces its contents with a copy; any other is ignored.
   TStrings* PropNames() const;
@@ -72,6 +82,22 @@ class TVessa : public TComponent {
   // and AfterTrans after it. Without an owner only the events fire. An error from a handler
   // or the walk travels on; AfterTrans is then not called.
   void Translate();
+  // Writes the language file in the designer. With `Collect`, first captures every enabled
+  // text of the owner form, with its font, into the shared file: a new text takes LastIdent
+  // + 1, a changed one keeps its identifier, an emptied one loses its entry. A file never
+  // saved before takes the system's regional formats into its locale block. Raises "Invalid
+  // class typecast" before anything changes when the shared file is not the editable kind
+  // (a form written at run time), and refuses a new text when identifier 65535 is taken;
+  // in both cases nothing is saved.
+  void SaveLang(bool Collect);
+
+  // In the designer, a component removed from the owner form takes its texts out of the
+  // language file in memory; the next save writes the change.
+  void Notification(TComponent* component, TOperation operation) override;
+  // In the designer, a localiser deleted from its form (not destroyed with it) removes the
+  // form's texts and saves the file at once. Then it leaves Instances, and the last one to go
+  // in the designer frees the shared file, so the next use reads it from disk again.
+  void BeforeDestruction() override;
 
  protected:
   // Visits Obj, whose own path is Path, and everything below it: its string properties in
@@ -84,8 +110,17 @@ class TVessa : public TComponent {
   // The translating visitor: replaces an enabled text from the language file and applies
   // the font filed with it.
   void TranslateProp(TPersistent* Obj, const std::string& Path, const TPropInfo* PropInfo);
+  // The collecting visitor: files the current value of an enabled text under the owner's
+  // Name and its path, with FFontIndex as its font.
+  void CollectProp(TPersistent* Obj, const std::string& Path, const TPropInfo* PropInfo);
+  // The removing visitor: removes the entry of an enabled text from the language file.
+  void RemoveProp(TPersistent* Obj, const std::string& Path, const TPropInfo* PropInfo);
 
  private:
+  // The shared language file as the editable kind; "Invalid class typecast" otherwise.
+  TvLangFileEdit& EditableLangFile();
+  // A remove pass over Obj, whose path is Path.
+  void RemoveTexts(TPersistent* Obj, const std::string& Path);
   // Makes the font of Obj's "Font" property, when it has one, the font that later texts are
   // paired with.
   void EnterFont(TPersistent& Obj);
@@ -99,6 +134,9 @@ class TVessa : public TComponent {
   int FFontIndex = 0;      // font number of FFont while collecting
   TTransEvent FBeforeTrans;
   TTransEvent FAfterTrans;
+  // The first text of a collect pass that found no free identifier, as "<form>.<path>"; the
+  // walk absorbs failures inside nested objects, so the refusal is raised after the pass.
+  std::string FRefusedText;
 };
 
 }  // namespace vessa

@@ -2,8 +2,8 @@
 
 #include "langfile/LangFileEdit.h"
 #include "platform/controls/Label.h"
+#include "platform/designer/FormDesigner.h"
 #include "platform/formstore/FormReader.h"
-#include "platform/formstore/FormWriter.h"
 #include "tests/vessa/LocaliserFixture.h"
 #include "vessa/LangState.h"
 #include "vessa/Vessa.h"
@@ -166,8 +166,10 @@ TEST_F(VessaTest, PropNamesIsTheSharedListAndOnlyALongerListReplacesIt) {
 }
 
 TEST_F(VessaTest, PublishedPropertiesAreStoredInOrderWithoutPropNames) {
-  auto form = LoadForm(FormText("Form1", "langs"));
-  const std::string stored = WriteForm(*form);
+  // A form that carries a localiser is written in the designer: at run time the localiser's
+  // stored test refuses, having no editable language file to capture into.
+  TFormDesigner designer(FormText("Form1", "langs"), "form1.vfm");
+  const std::string stored = designer.Write();
   const std::size_t langDir = stored.find("LangDir = \"langs\"");
   const std::size_t langFileName = stored.find("LangFileName = \"English\"");
   const std::size_t before = stored.find("BeforeTrans = VessaBeforeTrans");

@@ -1,0 +1,131 @@
+#include "vessa/Capture.h"
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "langfile/LangFileEdit.h"
+#include "platform/classes/Strings.h"
+#include "platform/classes/TypInfo.h"
+#include "platform/runtime/FormatSettings.h"
+#include "vessa/LangState.h"
+#include "vessa/PropertyWalk.h"
+#include "vessa/Vessa.h"
+
+namespace vessa {
+
+namespace {
+
+// The property name under which a string list is filed as a whole.
+constexpr std::string_view kStringListText = "Text";
+constexpr std::uint16_t kLastIdent = std::numeric_limits<std::uint16_t>::max();
+
+std::string_view TextName(const TPersistent* Obj, const TPropInfo* PropInfo) {
+  return Is<TStrings>(Obj) ? kStringListText : PropInfo->Name;
+}
+
+bool IsEnabled(std::string_view name) {
+  return PropNamesList->IndexOf("+" + std::string(name)) >= 0;
+}
+
+}  // namespace
+
+ENoFreeIdent::ENoFreeIdent(std::string_view text)
+    : Exception("No free identifier for " + std::string(text) +
+                ": the language file holds identifier " + std::to_string(kLastIdent)) {}
+
+bool TVessa::IsLangFileNameStored() {
+  // Only a write of the whole form captures it: writing the localiser alone does not.
+  if (!IsDestroying() && Owner() != nullptr && Owner()->IsWriting()) SaveLang(true);
+  return true;
+}
+
+void TVessa::SaveLang(bool Collect) {
+  // A read-only file (the form is written at run time) is refused before anything changes.
+  EditableLangFile();
+  if (Collect) {
+    FRefusedText.clear();
+    FPropProc = TPropProc(this, &TVessa::CollectProp);
+    FMode = TWalkMode::Collect;
+    Walk(Owner(), "");
+    FPropProc = {};
+    if (!FRefusedText.empty()) throw ENoFreeIdent(FRefusedText);
+  }
+  TvLangFileEdit& file = EditableLangFile();
+  if (file.IsNew()) {
+    // A new file takes the system's number, currency, date and time formats. The month and
+    // day names are those FormatSettings holds, which a language applied since start-up may
+    // have set.
+    if (IsDesigning()) GetRegionalFormats();
+    file.CaptureLocale();
+  }
+  file.Save();
+}
+
+void TVessa::CollectProp(TPersistent* Obj, const std::string& Path, const TPropInfo* PropInfo) {
+  if (SkipStrings(Obj, Path)) return;
+  const std::string_view name = TextName(Obj, PropInfo);
+  if (!IsEnabled(name)) return;
+  std::string value =
+      Is<TStrings>(Obj) ? static_cast<const TStrings*>(Obj)->Text() : GetStrProp(*Obj, *PropInfo);
+  const std::string path = JoinPath(Path, name);
+  const std::string& form = Owner()->Name();
+  const auto font = static_cast<std::uint16_t>(FFontIndex);
+
+  TvLangFileEdit& file = EditableLangFile();
+  if (file.Props().Find(form, path)) {
+    // A filed text keeps its identifier while it has a value; an emptied one loses its entry.
+    if (value.empty()) {
+      file.DeletePropStr(form, path);
+    } else {
+      file.SetIdentStr(file.Props().Ident(), std::move(value), font);
+    }
+  } else if (!value.empty()) {
+    if (file.LastIdent() == kLastIdent) {
+      if (FRefusedText.empty()) FRefusedText = form + "." + path;
+      return;
+    }
+    file.AddPropStr(file.LastIdent() + 1, form, path, std::move(value), font);
+  }
+}
+
+void TVessa::RemoveProp(TPersistent* Obj, const std::string& Path, const TPropInfo* PropInfo) {
+  if (SkipStrings(Obj, Path)) return;
+  const std::string_view name = TextName(Obj, PropInfo);
+  if (!IsEnabled(name)) return;
+  EditableLangFile().DeletePropStr(Owner()->Name(), JoinPath(Path, name));
+}
+
+void TVessa::Notification(TComponent* component, TOperation operation) {
+  // The removed component is met under the paths the collect pass gave its texts
+  // (Button1.Caption). The file on disk keeps them until the form is saved again.
+  if (operation == TOperation::Remove && !IsDestroying() && IsDesigning()) {
+    RemoveTexts(component, component->Name());
+  }
+  TComponent::Notification(component, operation);
+}
+
+void TVessa::BeforeDestruction() {
+  TComponent::BeforeDestruction();
+  // Deleted from its form in the designer, not closed with it: the form's texts leave the
+  // file. A failure here stops the deletion with the localiser still whole and registered.
+  if (IsDesigning() && !IsDestroying()) {
+    RemoveTexts(Owner(), "");
+    SaveLang(false);
+  }
+  UnregisterInstance(this);
+  // The last localiser of a designer gives up the shared file, so the next use reads it from
+  // disk again; removals not saved since are lost with it.
+  if (IsDesigning() && Instances != nullptr && Instances->empty()) SharedLangFile.reset();
+}
+
+TvLangFileEdit& TVessa::EditableLangFile() { return *As<TvLangFileEdit>(GetLangFile()); }
+
+void TVessa::RemoveTexts(TPersistent* Obj, const std::string& Path) {
+  FPropProc = TPropProc(this, &TVessa::RemoveProp);
+  FMode = TWalkMode::Remove;
+  Walk(Obj, Path);
+  FPropProc = {};
+}
+
+}  // namespace vessa

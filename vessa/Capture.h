@@ -1,0 +1,25 @@
+#pragma once
+
+// Design-time capture: while forms are edited in a designer, each localiser keeps the
+// language file of the current language in step with its owner form (TVessa's SaveLang,
+// CollectProp, RemoveProp, Notification and BeforeDestruction, defined in Capture.cpp).
+//
+// Identifiers are 16-bit and a new text takes the largest present identifier plus one, so a
+// file that holds identifier 65535 has no identifier left for a new text. Capture then
+// refuses the whole save rather than wrap to 0, which would clash with existing messages.
+
+#include <string_view>
+
+#include "platform/runtime/Exceptions.h"
+
+namespace vessa {
+
+// A new text that finds identifier 65535 taken: "No free identifier for <form>.<path>: the
+// language file holds identifier 65535".
+class ENoFreeIdent : public Exception {
+ public:
+  // `text` names the refused text as "<form>.<path>".
+  explicit ENoFreeIdent(std::string_view text);
+};
+
+}  // namespace vessa
