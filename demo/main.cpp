@@ -5,13 +5,12 @@
 //   vessa_demo --screenshots DIR   writes both forms in each language as PNG files into DIR
 //                                  and exits, without a display
 //
-// Qt's own options (-platform, -style, ...) are accepted as well.
+// Qt's platform is chosen the usual way (QT_QPA_PLATFORM, else the desktop's).
 
-#include <cstring>
 #include <exception>
 #include <iostream>
-#include <optional>
 #include <string>
+#include <string_view>
 
 #include "demo/DemoApplication.h"
 #include "demo/DemoScreenshots.h"
@@ -21,16 +20,6 @@ namespace {
 
 using namespace vessa;
 using namespace vessa::demo;
-
-constexpr const char* kUsage = "usage: vessa_demo [--screenshots DIR]";
-
-// The directory of --screenshots, when the command line asks for pictures.
-std::optional<std::string> ScreenshotDirectory(int argc, char** argv) {
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::strcmp(argv[i], "--screenshots") == 0) return std::string(argv[i + 1]);
-  }
-  return std::nullopt;
-}
 
 // Renders off the screen, so error boxes, which would wait for a user, go to the standard
 // error stream instead.
@@ -49,26 +38,22 @@ int SaveScreenshots(const std::string& directory) {
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (const auto directory = ScreenshotDirectory(argc, argv)) {
-    if (argc != 3) {
-      std::cerr << kUsage << '\n';
-      return 2;
-    }
-    return SaveScreenshots(*directory);
-  }
+int RunInWindow() {
   try {
-    TQtBackend backend(argc, argv);
-    if (argc > 1) {
-      std::cerr << "vessa_demo: unknown argument " << argv[1] << '\n' << kUsage << '\n';
-      return 2;
-    }
+    TQtBackend backend;
     return RunDemo(backend);
   } catch (const std::exception& error) {
     // Only a failure of Qt itself gets here; the program's own errors are shown in boxes.
     std::cerr << "vessa_demo: " << error.what() << '\n';
     return 1;
   }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 1) return RunInWindow();
+  if (argc == 3 && std::string_view(argv[1]) == "--screenshots") return SaveScreenshots(argv[2]);
+  std::cerr << "usage: vessa_demo [--screenshots DIR]\n";
+  return 2;
 }
