@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "tools/lngtool/BuildCommand.h"
+#include "tools/lngtool/CaptureCommand.h"
 #include "tools/lngtool/CheckCommand.h"
 #include "tools/lngtool/DumpCommand.h"
 #include "tools/lngtool/ExportCommand.h"
@@ -21,5 +22,6 @@ int main(int argc, char** argv) {
   tool.Add<TImportPoCommand>();
   tool.Add<TCheckCommand>();
   tool.Add<TStatsCommand>();
+  tool.Add<TCaptureCommand>();
   return tool.Run(argc, argv, std::cout, std::cerr);
 }

@@ -1,0 +1,114 @@
+#include "langfile/LangFile.h"
+#include "tests/tools/ToolTestSupport.h"
+
+namespace vessa::lngtool::test {
+namespace {
+
+using CaptureCommandTest = TToolTest;
+
+// Forms of classes the tool does not have, with handlers it has no code for.
+constexpr const char* kMainForm = R"(object Form1: TForm1
+  Caption = "Demo"
+  Menu = MainMenu1
+  OnCloseQuery = FormCloseQuery
+  object Button1: TButton
+    Caption = "Set language"
+    OnClick = Button1Click
+  end
+  object MainMenu1: TMainMenu
+    object miEnglish: TMenuItem
+      Caption = "English"
+      OnClick = miEnglishClick
+    end
+  end
+  object Vessa1: TVessa
+    LangFileName = "English"
+    AfterTrans = Vessa1AfterTrans
+  end
+end
+)";
+
+constexpr const char* kAboutBox = R"(object AboutBox: TAboutBox
+  Caption = "About"
+  object Panel1: TPanel
+    object ProductName: TLabel
+      Caption = "Vessa"
+    end
+  end
+  object Vessa1: TVessa
+    LangFileName = "Russian"
+  end
+end
+)";
+
+constexpr const char* kNoLocaliser = R"(object Plain: TForm
+  Caption = "Plain"
+end
+)";
+
+// Every filed text as "Form|Path=String".
+std::vector<std::string> Texts(const TBytes& bytes) {
+  TvLangFile file("unused.lng", TvLangFile::NoLoad);
+  file.LoadFromBytes(bytes);
+  std::vector<std::string> texts;
+  const TStringList& comps = file.Props().Comps();
+  for (int c = 0; c < comps.Count(); ++c) {
+    const TvPropList& paths = file.Props().PropList(c);
+    for (int p = 0; p < paths.Count(); ++p) {
+      texts.push_back(comps.Strings(c) + "|" + paths.Strings(p) + "=" +
+                      file.StrAt(file.FindIdent(paths.Idents(p))).Str());
+    }
+  }
+  return texts;
+}
+
+TEST_F(CaptureCommandTest, TwoFormsGoIntoOneLanguageFileAndStayAsTheyWere) {
+  Write("main.vfm", std::string(kMainForm));
+  Write("about.vfm", std::string(kAboutBox));
+
+  const TRun run =
+      Run({"capture", "--lang", "German", "--dir", File(""), File("main.vfm"), File("about.vfm")});
+  ASSERT_EQ(run.Code, 0) << run.Err;
+  EXPECT_NE(run.Out.find("Captured 2 of 2 forms into " + File("german.lng")), std::string::npos)
+      << run.Out;
+  // Every form follows the language set for the capture, whatever it stored.
+  EXPECT_FALSE(Exists("english.lng"));
+  EXPECT_FALSE(Exists("russian.lng"));
+  EXPECT_EQ(
+      Texts(Read("german.lng")),
+      (std::vector<std::string>{"AboutBox|Caption=About", "AboutBox|ProductName.Caption=Vessa",
+                                "Form1|Button1.Caption=Set language", "Form1|Caption=Demo",
+                                "Form1|miEnglish.Caption=English"}));
+  EXPECT_EQ(ReadText(File("main.vfm")), kMainForm);
+  EXPECT_EQ(ReadText(File("about.vfm")), kAboutBox);
+}
+
+TEST_F(CaptureCommandTest, FailuresGiveTheirExitCodeAndLeaveNoEmptyLanguageFile) {
+  Write("main.vfm", std::string(kMainForm));
+  Write("plain.vfm", std::string(kNoLocaliser));
+  Write("broken.vfm", std::string("object Form1: TForm1\n  Caption = \n"));
+  struct TCase {
+    std::vector<std::string> Forms;
+    int Code;
+    std::string Message;
+    bool LangFileLeft;
+  };
+  const TCase cases[] = {
+      {{"main.vfm", "missing.vfm"}, 2, "Cannot open file " + File("missing.vfm"), false},
+      {{"broken.vfm"}, 2, File("broken.vfm") + ":2:13: expected a value", false},
+      {{"plain.vfm"}, 1, File("plain.vfm") + ": the form carries no TVessa", false},
+      {{"plain.vfm", "main.vfm"}, 1, File("plain.vfm") + ": the form carries no TVessa", true},
+  };
+  for (const TCase& c : cases) {
+    std::vector<std::string> args{"capture", "--lang", "english", "--dir", File("")};
+    for (const std::string& form : c.Forms) args.push_back(File(form));
+    const TRun run = Run(args);
+    EXPECT_EQ(run.Code, c.Code) << c.Forms[0] << ": " << run.Err;
+    EXPECT_NE(run.Err.find(c.Message), std::string::npos) << run.Err;
+    EXPECT_EQ(Exists("english.lng"), c.LangFileLeft) << c.Forms[0];
+    std::filesystem::remove(File("english.lng"));
+  }
+}
+
+}  // namespace
+}  // namespace vessa::lngtool::test

@@ -1,0 +1,145 @@
+#include "tools/lngtool/CaptureCommand.h"
+
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "langfile/LangFileNameToPath.h"
+#include "platform/controls/Application.h"
+#include "platform/designer/FormDesigner.h"
+#include "platform/formstore/FormError.h"
+#include "platform/runtime/FormatSettings.h"
+#include "tools/lngtool/ToolFiles.h"
+#include "vessa/LangState.h"
+#include "vessa/Vessa.h"
+
+namespace vessa::lngtool {
+
+namespace {
+
+// One stored form, read before anything else happens, so that a missing form changes
+// nothing.
+struct TFormSource {
+  std::string Path;
+  std::string Text;
+};
+
+std::vector<TFormSource> ReadForms(const std::vector<std::string>& paths) {
+  std::vector<TFormSource> forms;
+  for (const std::string& path : paths) {
+    const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
+    forms.push_back({path, std::string(bytes.begin(), bytes.end())});
+  }
+  return forms;
+}
+
+// Makes `directory` the working directory, where the language file is resolved, for the
+// scope's lifetime; nothing when it is empty.
+class TDirectoryScope {
+ public:
+  explicit TDirectoryScope(const std::string& directory) {
+    if (directory.empty()) return;
+    std::error_code error;
+    FPrevious = std::filesystem::current_path(error);
+    if (!error) std::filesystem::current_path(directory, error);
+    if (error) {
+      throw ELngTool("Cannot change to directory " + directory + ": " + error.message(), ExitError);
+    }
+  }
+  ~TDirectoryScope() {
+    std::error_code ignored;
+    if (FPrevious) std::filesystem::current_path(*FPrevious, ignored);
+  }
+  TDirectoryScope(const TDirectoryScope&) = delete;
+  TDirectoryScope& operator=(const TDirectoryScope&) = delete;
+
+ private:
+  std::optional<std::filesystem::path> FPrevious;
+};
+
+bool HasLocaliser(const TComponent& form) {
+  for (int i = 0; i < form.ComponentCount(); ++i) {
+    if (Is<TVessa>(form.Components(i))) return true;
+  }
+  return false;
+}
+
+// Loads the form in the designing state and writes it. Each localiser on it captures the
+// form into the language file and saves the file as the writer asks whether to store its
+// LangFileName; the written text itself is not wanted, so the form's file stays as it is.
+// Gives false for a form without a localiser, which captures nothing.
+bool CaptureForm(const TFormSource& source) {
+  try {
+    TFormDesigner designer(source.Text, source.Path);
+    if (!HasLocaliser(designer.Form())) return false;
+    designer.Write();
+    return true;
+  } catch (const EFormError&) {
+    throw;  // its message names the file and the place
+  } catch (const Exception& e) {
+    throw ELngTool(source.Path + ": " + e.Message(), ExitError);
+  }
+}
+
+// A language file that the failed capture created empty is not left behind.
+void RemoveIfEmpty(const std::string& path) {
+  std::error_code ignored;
+  if (std::filesystem::file_size(path, ignored) == 0) std::filesystem::remove(path, ignored);
+}
+
+}  // namespace
+
+void TCaptureCommand::Declare(CLI::App& app) {
+  app.add_option("--lang", FLang,
+                 "The language to capture into: NAME.lng (the name in lower case), created when "
+                 "there is none")
+      ->required();
+  app.add_option("--dir", FDir,
+                 "The directory of the language file (default: the current directory)");
+  app.add_option("forms", FForms, "The stored forms (.vfm) to capture; they are not changed")
+      ->required();
+  app.footer(
+      "Each form is loaded as in the designer and written: every enabled text of a form that "
+      "carries a TVessa is filed under the form's name and its property path, with the font "
+      "that goes with it. As in the designer, a form is first translated into the language "
+      "when it loads, so texts already in the file keep their strings; new texts get new "
+      "identifiers, and texts that are empty on the form lose their entries. A new file takes "
+      "the system's regional settings as its locale block. A form without a TVessa is "
+      "reported and captures nothing (exit code 1).");
+}
+
+int TCaptureCommand::Run(TToolOutput& output) {
+  const std::vector<TFormSource> forms = ReadForms(FForms);
+  TDirectoryScope directory(FDir);
+  // The run time's start-up step: month and day names come from here into a new file.
+  GetFormatSettings();
+  TFrameworkScope framework;
+  TVessaModuleScope localiser;
+
+  const std::string langPath = LangFileNameToPath(FLang);
+  const bool existed = std::filesystem::exists(langPath);
+  std::size_t captured = 0;
+  try {
+    // The tool designs forms, so the language file it opens is the editable kind. With the
+    // language set first, every form follows it, whatever language it stored.
+    DesignMode = true;
+    SetLanguage(FLang);
+    for (const TFormSource& form : forms) {
+      if (CaptureForm(form)) {
+        ++captured;
+      } else {
+        output.Err << "lngtool capture: " << form.Path
+                   << ": the form carries no TVessa; its texts are not captured\n";
+      }
+    }
+  } catch (...) {
+    if (!existed) RemoveIfEmpty(langPath);
+    throw;
+  }
+  if (!existed) RemoveIfEmpty(langPath);
+  output.Out << "Captured " << captured << " of " << forms.size() << " forms into " << langPath
+             << "\n";
+  return captured == forms.size() ? ExitOk : ExitProblems;
+}
+
+}  // namespace vessa::lngtool
