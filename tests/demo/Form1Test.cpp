@@ -101,8 +101,8 @@ struct TSetLanguageCase {
   int Line;              // selected in the list box; -1 for none
   const char* Language;  // the language afterwards
   const char* Shown;     // the file whose texts the forms show
-  const char* Marks;
-  const char* Error;  // the error box, or null
+  const char* Marks;     // as CheckMarks gives them
+  const char* Error;     // the error box, or null
 };
 
 void PrintTo(const TSetLanguageCase& c, std::ostream* out) { *out << c.Name; }
