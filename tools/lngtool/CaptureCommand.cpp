@@ -102,10 +102,9 @@ void TCaptureCommand::Declare(CLI::App& app) {
       "Each form is loaded as in the designer and written: every enabled text of a form that "
       "carries a TVessa is filed under the form's name and its property path, with the font "
       "that goes with it. As in the designer, a form is first translated into the language "
-      "when it loads, so texts already in the file keep their strings; new texts get new "
-      "identifiers, and texts that are empty on the form lose their entries. A new file takes "
-      "the system's regional settings as its locale block. A form without a TVessa is "
-      "reported and captures nothing (exit code 1).");
+      "when it loads, so texts already in the file keep their strings and only new texts are "
+      "added, with new identifiers. A new file takes the system's regional settings as its "
+      "locale block. A form without a TVessa is reported and captures nothing (exit code 1).");
 }
 
 int TCaptureCommand::Run(TToolOutput& output) {
