@@ -53,13 +53,13 @@ const TComponentClassEntry* FindComponentClass(std::string_view className);
 TComponent* CreateComponent(std::string_view className, TComponent* owner);
 
 class EClassNotFound : public Exception {
-public:
+ public:
   explicit EClassNotFound(std::string_view className);
 };
 
 // Two different classes registered under one name.
 class EClassRegistryError : public Exception {
-public:
+ public:
   using Exception::Exception;
 };
 

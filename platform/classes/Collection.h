@@ -17,17 +17,17 @@ class TCollection;
 class TCollectionItem : public TPersistent {
   VESSA_CLASS(TCollectionItem, TPersistent)
 
-public:
+ public:
   // The collection that owns the item; null until a collection adds it.
   TCollection* Collection() const { return FCollection; }
   // The item's position in its collection, or -1 when it has none.
   int Index() const;
 
-protected:
+ protected:
   // Descendants call this after a change of a property, so the collection announces it.
   void Changed() const;
 
-private:
+ private:
   friend class TCollection;
   TCollection* FCollection = nullptr;
 };
@@ -48,7 +48,7 @@ TCollectionItemClass CollectionItemClass() {
 class TCollection : public TPersistent {
   VESSA_CLASS(TCollection, TPersistent)
 
-public:
+ public:
   // A collection whose items are of `itemClass`:
   //   TCollection FColumns{CollectionItemClass<TListColumn>()};
   explicit TCollection(TCollectionItemClass itemClass);
@@ -72,7 +72,7 @@ public:
   // item announces a change. Controls mirror their items through it.
   void SetOnChange(std::function<void()> handler) { FOnChange = std::move(handler); }
 
-private:
+ private:
   friend class TCollectionItem;
   void Changed() const;
 

@@ -29,7 +29,7 @@ enum class TOperation { Insert, Remove };
 class TComponent : public TPersistent {
   VESSA_PUBLISHED_CLASS(TComponent, TPersistent)
 
-public:
+ public:
   // The owner adopts the new component; a designing owner makes it designing too.
   explicit TComponent(TComponent* owner);
   // Prefer Free(): a component deleted directly is taken out of its owner only once its
@@ -94,7 +94,7 @@ public:
   // Marks this component and everything it owns, recursively, as destroying.
   void Destroying();
 
-private:
+ private:
   void SetState(TComponentStateFlag flag, bool on);
   void Detach(TComponent* component);
 
@@ -115,7 +115,7 @@ using TComponentPtr = std::unique_ptr<T, TComponentDeleter>;
 
 // A component name that is no identifier, or that its owner already holds.
 class EComponentError : public Exception {
-public:
+ public:
   using Exception::Exception;
 };
 

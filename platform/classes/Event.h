@@ -19,7 +19,7 @@ class TEvent;
 
 template <class... Args>
 class TEvent<void(Args...)> {
-public:
+ public:
   TEvent() = default;
 
   // Binds `method` of `object`; `info` names it when it is a published method.
@@ -31,8 +31,9 @@ public:
 
   // Binds any callable; such a handler has no name and is never stored.
   template <class F>
-    requires std::is_invocable_v<F&, Args...> && (!std::is_same_v<std::decay_t<F>, TEvent>)
-  explicit TEvent(F call) : FCall(std::move(call)) {}
+  requires std::is_invocable_v<F&, Args...> &&
+      (!std::is_same_v<std::decay_t<F>, TEvent>)explicit TEvent(F call)
+      : FCall(std::move(call)) {}
 
   explicit operator bool() const { return static_cast<bool>(FCall); }
   void operator()(Args... args) const {
@@ -43,7 +44,7 @@ public:
   TObject* Data() const { return FData; }
   const TMethodInfo* Info() const { return FInfo; }
 
-private:
+ private:
   TObject* FData = nullptr;
   const TMethodInfo* FInfo = nullptr;
   std::function<void(Args...)> FCall;

@@ -9,12 +9,12 @@ namespace vessa {
 class TPersistent : public TObject {
   VESSA_CLASS(TPersistent, TObject)
 
-public:
+ public:
   // Copies the content of `source` into this object. The base refuses with
   // "Cannot assign a <source class> to a <this class>".
   virtual void Assign(const TPersistent& source);
 
-protected:
+ protected:
   [[noreturn]] void AssignError(const TPersistent& source) const;
 };
 

@@ -10,7 +10,7 @@ namespace vessa {
 // A set of values of enumeration E (at most 32 values); bit i stands for the value i.
 template <class E>
 class TSet {
-public:
+ public:
   constexpr TSet() = default;
   constexpr TSet(std::initializer_list<E> values) {
     for (E v : values) Include(v);
@@ -28,7 +28,7 @@ public:
   constexpr std::uint32_t Bits() const { return FBits; }
   constexpr bool operator==(const TSet&) const = default;
 
-private:
+ private:
   static constexpr std::uint32_t Bit(E value) { return 1u << static_cast<unsigned>(value); }
   std::uint32_t FBits = 0;
 };

@@ -81,8 +81,9 @@ int TStringList::IndexOf(std::string_view s) const {
 
 bool TStringList::Find(std::string_view s, int& index) const {
   return FindSorted(
-      Count(), [this](int i) -> std::string_view { return FItems[static_cast<std::size_t>(i)].Str; },
-      s, index);
+      Count(),
+      [this](int i) -> std::string_view { return FItems[static_cast<std::size_t>(i)].Str; }, s,
+      index);
 }
 
 void TStringList::SetSorted(bool sorted) {

@@ -21,7 +21,7 @@ enum class TDuplicates {
 class TStringList : public TStrings {
   VESSA_CLASS(TStringList, TStrings)
 
-public:
+ public:
   TStringList() = default;
   ~TStringList() override;
 
@@ -52,7 +52,7 @@ public:
   bool OwnsObjects() const { return FOwnsObjects; }
   void SetOwnsObjects(bool owns) { FOwnsObjects = owns; }
 
-private:
+ private:
   struct TItem {
     std::string Str;
     TObject* Object = nullptr;

@@ -7,13 +7,13 @@ namespace vessa {
 // Holds back change notifications while a whole-list change runs; the caller sends one
 // after the scope ends. The destructor only restores the handler, so it cannot throw.
 class TStrings::TUpdateScope {
-public:
+ public:
   explicit TUpdateScope(TStrings& list) : FList(list), FHandler(std::move(list.FOnChange)) {
     list.FOnChange = nullptr;
   }
   ~TUpdateScope() { FList.FOnChange = std::move(FHandler); }
 
-private:
+ private:
   TStrings& FList;
   std::function<void()> FHandler;
 };

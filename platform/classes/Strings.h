@@ -13,7 +13,7 @@ namespace vessa {
 class TStrings : public TPersistent {
   VESSA_CLASS(TStrings, TPersistent)
 
-public:
+ public:
   virtual int Count() const = 0;
   // The string at `index`; raises EListError ("List index out of bounds") outside the list.
   virtual const std::string& Strings(int index) const = 0;
@@ -44,12 +44,12 @@ public:
   // item lists through it; it is no published event.
   void SetOnChange(std::function<void()> handler) { FOnChange = std::move(handler); }
 
-protected:
+ protected:
   void Changed() const;
   // Raises EListError unless 0 <= index < limit.
   static void CheckIndex(int index, int limit);
 
-private:
+ private:
   class TUpdateScope;
   std::function<void()> FOnChange;
 };

@@ -57,13 +57,13 @@ using TBytes = std::vector<std::uint8_t>;
 
 // A set of type kinds, for listing properties of some kinds only.
 class TTypeKinds {
-public:
+ public:
   constexpr TTypeKinds(std::initializer_list<TTypeKind> kinds) {
     for (TTypeKind k : kinds) FBits |= Bit(k);
   }
   constexpr bool Contains(TTypeKind kind) const { return (FBits & Bit(kind)) != 0; }
 
-private:
+ private:
   static constexpr unsigned Bit(TTypeKind kind) { return 1u << static_cast<unsigned>(kind); }
   unsigned FBits = 0;
 };
@@ -221,7 +221,7 @@ std::optional<std::int64_t> OrdinalFromName(const TPropInfo& prop, std::string_v
 
 // A property used against its kind.
 class EPropertyError : public Exception {
-public:
+ public:
   using Exception::Exception;
 };
 

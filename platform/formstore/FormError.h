@@ -17,13 +17,13 @@ struct TFormPosition {
 };
 
 class EFormError : public Exception {
-public:
+ public:
   EFormError(const std::string& sourceName, TFormPosition position, const std::string& message);
 
   const std::string& SourceName() const { return FSourceName; }
   TFormPosition Position() const { return FPosition; }
 
-private:
+ private:
   std::string FSourceName;
   TFormPosition FPosition;
 };

@@ -41,7 +41,7 @@ bool ClassIs(const TPropInfo& prop, const TClass& cls) {
 }
 
 class TFormReader {
-public:
+ public:
   TFormReader(TComponent& root, const std::string& sourceName, const TFormReadOptions& options)
       : FRoot(root), FSourceName(sourceName), FOptions(options) {}
 
@@ -64,7 +64,7 @@ public:
     }
   }
 
-private:
+ private:
   [[noreturn]] void Fail(TFormPosition position, const std::string& message) const {
     throw EFormError(FSourceName, position, message);
   }

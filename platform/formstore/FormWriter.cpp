@@ -60,13 +60,13 @@ std::string Quote(std::string_view text) {
 
 // Puts the root and everything it owns in the writing state for as long as it lives.
 class TWritingScope {
-public:
+ public:
   explicit TWritingScope(TComponent& root) : FRoot(root) { Mark(FRoot, true); }
   ~TWritingScope() { Mark(FRoot, false); }
   TWritingScope(const TWritingScope&) = delete;
   TWritingScope& operator=(const TWritingScope&) = delete;
 
-private:
+ private:
   static void Mark(TComponent& component, bool on) {
     component.SetWriting(on);
     for (int i = 0; i < component.ComponentCount(); ++i) Mark(*component.Components(i), on);
@@ -76,7 +76,7 @@ private:
 };
 
 class TFormWriter {
-public:
+ public:
   TFormWriter(TComponent& root, const TFormWriteOptions& options)
       : FRoot(root), FOptions(options), FNameProp(GetPropInfo(TComponent::StaticClass(), "Name")) {}
 
@@ -85,7 +85,7 @@ public:
     return std::move(FText);
   }
 
-private:
+ private:
   void Line(int depth, std::string_view text) {
     FText.append(static_cast<std::size_t>(depth) * 2, ' ');
     FText += text;

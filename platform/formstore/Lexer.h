@@ -45,13 +45,13 @@ struct TFormToken {
 std::string DescribeToken(const TFormToken& token);
 
 class TFormLexer {
-public:
+ public:
   TFormLexer(std::string_view text, const std::string& sourceName);
 
   // Every token of the text, the last one EndOfText.
   std::vector<TFormToken> Lex();
 
-private:
+ private:
   bool AtEnd() const { return FPos >= FText.size(); }
   char Peek(std::size_t ahead = 0) const;
   // Moves past one byte, keeping line and column (columns count characters).

@@ -6,13 +6,13 @@ namespace {
 
 // Counts one level of nesting for as long as a block or collection is being parsed.
 class TDepthScope {
-public:
+ public:
   explicit TDepthScope(int& depth) : FDepth(depth) { ++FDepth; }
   ~TDepthScope() { --FDepth; }
   TDepthScope(const TDepthScope&) = delete;
   TDepthScope& operator=(const TDepthScope&) = delete;
 
-private:
+ private:
   int& FDepth;
 };
 

@@ -41,13 +41,13 @@ namespace vessa {
 inline constexpr int kMaxFormDepth = 64;
 
 class TFormParser {
-public:
+ public:
   TFormParser(std::vector<TFormToken> tokens, const std::string& sourceName);
 
   // The root block; raises EFormError at the first place where the text breaks the grammar.
   TFormObject ParseForm();
 
-private:
+ private:
   const TFormToken& Peek() const { return FTokens[FIndex]; }
   bool At(TFormTokenKind kind) const { return Peek().Kind == kind; }
   bool AtKeyword(std::string_view keyword) const;

@@ -6,11 +6,13 @@ namespace vessa {
 
 // No defaults: a font that follows its parent's starts with the parent's values, not the
 // constructor's, so every property is written for the reader to restore.
+// clang-format off
 VESSA_PUBLISHED(TFont,
   Property("Name", &Self::Name, &Self::SetName),
   Property("Size", &Self::Size, &Self::SetSize),
   Property("Style", &Self::Style, &Self::SetStyle),
   Property("Color", &Self::Color, &Self::SetColor))
+// clang-format on
 
 TFont::TFont() : FName("MS Sans Serif"), FSize(8), FColor(clWindowText) {}
 

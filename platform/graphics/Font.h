@@ -16,7 +16,7 @@ namespace vessa {
 class TFont : public TPersistent {
   VESSA_PUBLISHED_CLASS(TFont, TPersistent)
 
-public:
+ public:
   // The longest face name in bytes; a longer name is cut to it, never inside a character.
   static constexpr std::size_t kNameCapacity = 31;
 
@@ -41,7 +41,7 @@ public:
   // repaint through it; it is no published event.
   void SetOnChange(std::function<void()> handler) { FOnChange = std::move(handler); }
 
-private:
+ private:
   void Changed() const;
 
   std::string FName;

@@ -9,15 +9,20 @@ namespace {
 // The run time names four kinds of failure; Linux reports each under a few errno values.
 std::string InOutMessage(int code) {
   switch (code) {
-    case ENOENT: return "File not found";
+    case ENOENT:
+      return "File not found";
     case ENOTDIR:
     case ENAMETOOLONG:
-    case EINVAL: return "Invalid filename";
+    case EINVAL:
+      return "Invalid filename";
     case EMFILE:
-    case ENFILE: return "Too many open files";
+    case ENFILE:
+      return "Too many open files";
     case EACCES:
-    case EPERM: return "File access denied";
-    default: return "I/O error " + std::to_string(code);
+    case EPERM:
+      return "File access denied";
+    default:
+      return "I/O error " + std::to_string(code);
   }
 }
 
@@ -27,7 +32,8 @@ EListError::EListError() : Exception("List index out of bounds") {}
 
 EInvalidCast::EInvalidCast() : Exception("Invalid class typecast") {}
 
-EFCreateError::EFCreateError(const std::string& path) : EStreamError("Cannot create file " + path) {}
+EFCreateError::EFCreateError(const std::string& path)
+    : EStreamError("Cannot create file " + path) {}
 
 EFOpenError::EFOpenError(const std::string& path) : EStreamError("Cannot open file " + path) {}
 
@@ -39,6 +45,7 @@ EReadError::EReadError(const std::string& component, const std::string& property
                        const std::string& message)
     : EStreamError("Error reading " + component + "." + property + ": " + message) {}
 
-EInOutError::EInOutError(int errorCode) : Exception(InOutMessage(errorCode)), FErrorCode(errorCode) {}
+EInOutError::EInOutError(int errorCode)
+    : Exception(InOutMessage(errorCode)), FErrorCode(errorCode) {}
 
 }  // namespace vessa

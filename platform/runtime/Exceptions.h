@@ -10,78 +10,77 @@ namespace vessa {
 
 // The general error: a message and nothing else.
 class Exception : public std::exception {
-public:
+ public:
   explicit Exception(std::string message) : FMessage(std::move(message)) {}
 
   const std::string& Message() const noexcept { return FMessage; }
   const char* what() const noexcept override { return FMessage.c_str(); }
 
-private:
+ private:
   std::string FMessage;
 };
 
 // A position outside a list: "List index out of bounds"; also a list's refusal of a
 // duplicate ("String list does not allow duplicates").
 class EListError : public Exception {
-public:
+ public:
   EListError();
   explicit EListError(std::string message) : Exception(std::move(message)) {}
 };
 
 // A checked cast to a class the object is not: "Invalid class typecast".
 class EInvalidCast : public Exception {
-public:
+ public:
   EInvalidCast();
 };
 
 class EStreamError : public Exception {
-public:
+ public:
   using Exception::Exception;
 };
 
 // A file that could not be created: "Cannot create file <path>".
 class EFCreateError : public EStreamError {
-public:
+ public:
   explicit EFCreateError(const std::string& path);
 };
 
 // A file that could not be opened: "Cannot open file <path>".
 class EFOpenError : public EStreamError {
-public:
+ public:
   explicit EFOpenError(const std::string& path);
 };
 
 // A write that could not transfer all of its bytes: "Stream write error".
 class EWriteError : public EStreamError {
-public:
+ public:
   EWriteError();
 };
 
 // A read that ran out of bytes ("Stream read error"), or a property that failed while a
 // stored form was read ("Error reading <component>.<property>: <message>").
 class EReadError : public EStreamError {
-public:
+ public:
   EReadError();
-  EReadError(const std::string& component, const std::string& property,
-             const std::string& message);
+  EReadError(const std::string& component, const std::string& property, const std::string& message);
 };
 
 // An operating system input/output failure, carrying the system's error code (errno).
 // The message names the kind of failure: "File not found", "Invalid filename",
 // "Too many open files", "File access denied", otherwise "I/O error <code>".
 class EInOutError : public Exception {
-public:
+ public:
   explicit EInOutError(int errorCode);
 
   int ErrorCode() const noexcept { return FErrorCode; }
 
-private:
+ private:
   int FErrorCode;
 };
 
 // A value that cannot be converted or formatted.
 class EConvertError : public Exception {
-public:
+ public:
   using Exception::Exception;
 };
 

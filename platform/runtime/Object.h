@@ -16,11 +16,10 @@ struct TClassPublished;
 // One class of the framework: its name, its parent and what it publishes. There is exactly
 // one TClass per class, reached through T::StaticClass() or an object's ClassType().
 class TClass {
-public:
+ public:
   using TPublishedFunc = const TClassPublished& (*)();
 
-  constexpr TClass(std::string_view name, const TClass* parent,
-                   TPublishedFunc published = nullptr)
+  constexpr TClass(std::string_view name, const TClass* parent, TPublishedFunc published = nullptr)
       : FName(name), FParent(parent), FPublished(published) {}
   TClass(const TClass&) = delete;
   TClass& operator=(const TClass&) = delete;
@@ -32,7 +31,7 @@ public:
   // What this class itself publishes (not its ancestors); null when it publishes nothing.
   const TClassPublished* Published() const { return FPublished ? &FPublished() : nullptr; }
 
-private:
+ private:
   std::string_view FName;
   const TClass* FParent;
   TPublishedFunc FPublished;
@@ -41,25 +40,25 @@ private:
 // Declares the class identity inside a class body: VESSA_CLASS for a class that publishes
 // nothing of its own, VESSA_PUBLISHED_CLASS for one whose published table is defined beside
 // the class in its .cpp (classes/TypInfo.h says how).
-#define VESSA_CLASS_IDENTITY(Self, Parent, Published)                          \
-public:                                                                        \
-  static const ::vessa::TClass& StaticClass() {                                \
+#define VESSA_CLASS_IDENTITY(Self, Parent, Published)                           \
+ public:                                                                        \
+  static const ::vessa::TClass& StaticClass() {                                 \
     static const ::vessa::TClass cls(#Self, &Parent::StaticClass(), Published); \
-    return cls;                                                                \
-  }                                                                            \
-  const ::vessa::TClass& ClassType() const override { return StaticClass(); }  \
-                                                                               \
-private:
+    return cls;                                                                 \
+  }                                                                             \
+  const ::vessa::TClass& ClassType() const override { return StaticClass(); }   \
+                                                                                \
+ private:
 
 #define VESSA_CLASS(Self, Parent) VESSA_CLASS_IDENTITY(Self, Parent, nullptr)
 
-#define VESSA_PUBLISHED_CLASS(Self, Parent)                   \
-public:                                                       \
-  static const ::vessa::TClassPublished& PublishedTable();    \
+#define VESSA_PUBLISHED_CLASS(Self, Parent)                \
+ public:                                                   \
+  static const ::vessa::TClassPublished& PublishedTable(); \
   VESSA_CLASS_IDENTITY(Self, Parent, &Self::PublishedTable)
 
 class TObject {
-public:
+ public:
   TObject() = default;
   TObject(const TObject&) = delete;
   TObject& operator=(const TObject&) = delete;
@@ -69,7 +68,6 @@ public:
   virtual const TClass& ClassType() const { return StaticClass(); }
   std::string ClassName() const { return std::string(ClassType().ClassName()); }
   bool InheritsFrom(const TClass& ancestor) const { return ClassType().InheritsFrom(ancestor); }
-
 };
 
 // The is-a test: an absent object is no instance of anything.

@@ -24,10 +24,14 @@ void CloseHandle(int& handle) {
 
 int OpenFlags(TFileMode mode) {
   switch (mode) {
-    case TFileMode::OpenRead: return O_RDONLY;
-    case TFileMode::OpenReadWrite: return O_RDWR;
-    case TFileMode::Create: return O_RDWR | O_CREAT;
-    case TFileMode::CreateNew: return O_RDWR | O_CREAT | O_EXCL;
+    case TFileMode::OpenRead:
+      return O_RDONLY;
+    case TFileMode::OpenReadWrite:
+      return O_RDWR;
+    case TFileMode::Create:
+      return O_RDWR | O_CREAT;
+    case TFileMode::CreateNew:
+      return O_RDWR | O_CREAT | O_EXCL;
   }
   return O_RDONLY;
 }

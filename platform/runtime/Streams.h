@@ -16,7 +16,7 @@ enum class TSeekOrigin { Beginning, Current, End };
 class TStream : public TObject {
   VESSA_CLASS(TStream, TObject)
 
-public:
+ public:
   // Reads up to `count` bytes; gives the number read (0 at the end).
   virtual std::int64_t Read(void* buffer, std::int64_t count) = 0;
   // Writes up to `count` bytes; gives the number written.
@@ -46,7 +46,7 @@ enum class TFileMode {
 class TFileStream : public TStream {
   VESSA_CLASS(TFileStream, TStream)
 
-public:
+ public:
   // Raises EFOpenError ("Cannot open file <path>") for the open modes and EFCreateError
   // ("Cannot create file <path>") for the create modes.
   TFileStream(std::string path, TFileMode mode);
@@ -60,7 +60,7 @@ public:
   void Flush();
   const std::string& FileName() const { return FFileName; }
 
-private:
+ private:
   std::string FFileName;
   int FHandle = -1;
 };
@@ -68,7 +68,7 @@ private:
 class TMemoryStream : public TStream {
   VESSA_CLASS(TMemoryStream, TStream)
 
-public:
+ public:
   std::int64_t Read(void* buffer, std::int64_t count) override;
   std::int64_t Write(const void* buffer, std::int64_t count) override;
   std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override;
@@ -76,7 +76,7 @@ public:
   const std::vector<std::uint8_t>& Bytes() const { return FBytes; }
   void Clear();
 
-private:
+ private:
   std::vector<std::uint8_t> FBytes;
   std::size_t FPosition = 0;
 };
@@ -88,7 +88,7 @@ private:
 class TAtomicFileStream : public TStream {
   VESSA_CLASS(TAtomicFileStream, TStream)
 
-public:
+ public:
   explicit TAtomicFileStream(std::string path);
   ~TAtomicFileStream() override;
 
@@ -100,7 +100,7 @@ public:
   // content cannot reach the disk, leaving the target as it was.
   void Commit();
 
-private:
+ private:
   std::string FFileName;
   std::string FTempName;
   int FTargetLock = -1;

@@ -8,7 +8,7 @@ namespace {
 class TRegistryWidget : public TComponent {
   VESSA_CLASS(TRegistryWidget, TComponent)
 
-public:
+ public:
   using TComponent::TComponent;
 };
 
@@ -17,7 +17,7 @@ namespace other {
 class TRegistryWidget : public TComponent {
   VESSA_CLASS(TRegistryWidget, TComponent)
 
-public:
+ public:
   using TComponent::TComponent;
 };
 }  // namespace other

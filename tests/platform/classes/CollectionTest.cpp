@@ -8,7 +8,7 @@ namespace {
 class TColumn : public TCollectionItem {
   VESSA_CLASS(TColumn, TCollectionItem)
 
-public:
+ public:
   TColumn() { ++Live; }
   ~TColumn() override { --Live; }
 
@@ -25,7 +25,7 @@ public:
 
   static inline int Live = 0;
 
-private:
+ private:
   std::string FCaption;
 };
 

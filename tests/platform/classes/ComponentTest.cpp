@@ -21,7 +21,7 @@ struct TLog {
 class TLogged : public TComponent {
   VESSA_PUBLISHED_CLASS(TLogged, TComponent)
 
-public:
+ public:
   TLogged(TComponent* owner, TLog& log, std::string name) : TComponent(owner), FLog(log) {
     SetName(std::move(name));
     SetCaption("caption of " + Name());
@@ -50,14 +50,16 @@ public:
     TComponent::Notification(component, operation);
   }
 
-private:
+ private:
   TLog& FLog;
   std::string FCaption;
 };
 
 }  // namespace
 
+// clang-format off
 VESSA_PUBLISHED(TLogged, Property("Caption", &Self::Caption, &Self::SetCaption))
+// clang-format on
 
 namespace {
 

@@ -22,7 +22,7 @@ namespace {
 class TSample : public TPersistent {
   VESSA_PUBLISHED_CLASS(TSample, TPersistent)
 
-public:
+ public:
   const std::string& Caption() const { return FCaption; }
   void SetCaption(std::string value) { FCaption = std::move(value); }
   int Width() const { return FWidth; }
@@ -36,7 +36,7 @@ public:
 
   int FClicks = 0;
 
-private:
+ private:
   std::string FCaption;
   int FWidth = 0;
   TColour FColour = TColour::Red;
@@ -46,17 +46,18 @@ private:
 class TSampleChild : public TSample {
   VESSA_PUBLISHED_CLASS(TSampleChild, TSample)
 
-public:
+ public:
   const std::string& Hint() const { return FHint; }
   void SetHint(std::string value) { FHint = std::move(value); }
   const std::string& Cap() const { return FHint; }
 
-private:
+ private:
   std::string FHint;
 };
 
 }  // namespace
 
+// clang-format off
 VESSA_PUBLISHED(TSample,
   Property("Caption", &Self::Caption, &Self::SetCaption),
   Property("Width", &Self::Width, &Self::SetWidth).DefaultValue(0),
@@ -64,10 +65,13 @@ VESSA_PUBLISHED(TSample,
   Property("Inner", &Self::Inner),
   Property("OnClick", &Self::OnClick, &Self::SetOnClick),
   Method("Clicked", &Self::Clicked))
+// clang-format on
 
+// clang-format off
 VESSA_PUBLISHED(TSampleChild,
   Property("Hint", &Self::Hint, &Self::SetHint),
   Property("Cap", &Self::Cap))
+// clang-format on
 
 namespace {
 
@@ -75,7 +79,7 @@ namespace {
 class TOrderBase : public TPersistent {
   VESSA_PUBLISHED_CLASS(TOrderBase, TPersistent)
 
-public:
+ public:
   int Value() const { return 0; }
   std::string Text() const { return "base"; }
 };
@@ -83,7 +87,7 @@ public:
 class TOrderChild : public TOrderBase {
   VESSA_PUBLISHED_CLASS(TOrderChild, TOrderBase)
 
-public:
+ public:
   std::string Text() const { return "child"; }
 };
 
@@ -91,7 +95,7 @@ public:
 class TFieldForm : public TComponent {
   VESSA_PUBLISHED_CLASS(TFieldForm, TComponent)
 
-public:
+ public:
   using TComponent::TComponent;
   TFieldForm* Link() const { return FLink; }
   void SetLink(TFieldForm* link) { FLink = link; }
@@ -103,7 +107,7 @@ public:
 
   TFieldForm* Other = nullptr;
 
-private:
+ private:
   TFieldForm* FLink = nullptr;
   TBytes FData;
   TColor FColor = clBlack;
@@ -111,23 +115,29 @@ private:
 
 }  // namespace
 
+// clang-format off
 VESSA_PUBLISHED(TOrderBase,
   Property("Zeta", &Self::Value),
   Property("alpha", &Self::Value),
   Property("Text", &Self::Text),
   Property("ALPHABET", &Self::Value),
   Property("Alp", &Self::Value))
+// clang-format on
 
+// clang-format off
 VESSA_PUBLISHED(TOrderChild,
   Property("beta", &Self::Value),
   Property("TEXT", &Self::Text))
+// clang-format on
 
+// clang-format off
 VESSA_PUBLISHED(TFieldForm,
   Property("Link", &Self::Link, &Self::SetLink),
   Property("Data", &Self::Data, &Self::SetData),
   Property("Color", &Self::Color, &Self::SetColor),
   Property("Small", &Self::Small),
   Field("Other", &Self::Other))
+// clang-format on
 
 namespace {
 

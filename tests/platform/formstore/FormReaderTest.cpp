@@ -10,7 +10,7 @@ namespace vessa::formstore_test {
 namespace {
 
 class FormReaderTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { RegisterTestComponents(); }
 };
 

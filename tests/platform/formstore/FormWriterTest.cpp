@@ -59,7 +59,7 @@ end
 )";
 
 class FormWriterTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { RegisterTestComponents(); }
 };
 

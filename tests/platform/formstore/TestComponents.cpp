@@ -57,28 +57,41 @@ void RegisterTestComponents() {
   RegisterComponentClasses<TFsForm, TFsMenu, TFsPanel, TFsLabel, TFsList, TFsProbe>();
 }
 
+// clang-format off
 VESSA_PUBLISHED(TFsNode, Property("Caption", &Self::Caption, &Self::SetCaption))
+// clang-format on
 
+// clang-format off
 VESSA_PUBLISHED(TFsLabel,
   Property("Font", &Self::Font),
   Property("Items", &Self::Items, &Self::SetItems),
   Property("Data", &Self::Data, &Self::SetData),
   Property("Visible", &Self::Visible, &Self::SetVisible).DefaultValue(true),
   Property("Count", &Self::Count))
+// clang-format on
 
+// clang-format off
 VESSA_PUBLISHED(TFsColumn,
   Property("Caption", &Self::Caption, &Self::SetCaption),
   Property("Width", &Self::Width, &Self::SetWidth),
   Property("Menu", &Self::Menu, &Self::SetMenu))
+// clang-format on
 
+// clang-format off
 VESSA_PUBLISHED(TFsList, Property("Columns", &Self::Columns))
+// clang-format on
 
+// clang-format off
 VESSA_PUBLISHED(TFsInner, Property("Value", &Self::Value, &Self::SetValue))
+// clang-format on
 
+// clang-format off
 VESSA_PUBLISHED(TFsProbe,
   Property("Value", &Self::Value, &Self::SetValue).Stored(&Self::IsValueStored),
   Property("Inner", &Self::Inner))
+// clang-format on
 
+// clang-format off
 VESSA_PUBLISHED(TFsForm,
   Property("Color", &Self::Color, &Self::SetColor),
   Property("Tag", &Self::Tag, &Self::SetTag),
@@ -90,5 +103,6 @@ VESSA_PUBLISHED(TFsForm,
   Method("Unfitting", &Self::Unfitting),
   Field("Label1", &Self::Label1),
   Field("Panel1", &Self::Panel1))
+// clang-format on
 
 }  // namespace vessa::formstore_test

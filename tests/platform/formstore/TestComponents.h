@@ -18,7 +18,7 @@ namespace vessa::formstore_test {
 class TFsNode : public TComponent {
   VESSA_PUBLISHED_CLASS(TFsNode, TComponent)
 
-public:
+ public:
   using TComponent::TComponent;
 
   const std::string& Caption() const { return FCaption; }
@@ -29,7 +29,7 @@ public:
   void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) const override;
   void Notification(TComponent* component, TOperation operation) override;
 
-private:
+ private:
   std::string FCaption;
   TFsNode* FParent = nullptr;
   std::vector<TFsNode*> FChildren;
@@ -38,21 +38,21 @@ private:
 class TFsMenu : public TFsNode {
   VESSA_CLASS(TFsMenu, TFsNode)
 
-public:
+ public:
   using TFsNode::TFsNode;
 };
 
 class TFsPanel : public TFsNode {
   VESSA_CLASS(TFsPanel, TFsNode)
 
-public:
+ public:
   using TFsNode::TFsNode;
 };
 
 class TFsLabel : public TFsNode {
   VESSA_PUBLISHED_CLASS(TFsLabel, TFsNode)
 
-public:
+ public:
   explicit TFsLabel(TComponent* owner) : TFsNode(owner) {}
 
   TFont* Font() const { return &FFont; }
@@ -64,7 +64,7 @@ public:
   void SetVisible(bool visible) { FVisible = visible; }
   int Count() const { return FItems.Count(); }
 
-private:
+ private:
   mutable TFont FFont;
   mutable TStringList FItems;
   TBytes FData;
@@ -74,7 +74,7 @@ private:
 class TFsColumn : public TCollectionItem {
   VESSA_PUBLISHED_CLASS(TFsColumn, TCollectionItem)
 
-public:
+ public:
   const std::string& Caption() const { return FCaption; }
   void SetCaption(std::string caption) { FCaption = std::move(caption); }
   int Width() const { return FWidth; }
@@ -82,7 +82,7 @@ public:
   TFsMenu* Menu() const { return FMenu; }
   void SetMenu(TFsMenu* menu) { FMenu = menu; }
 
-private:
+ private:
   std::string FCaption;
   int FWidth = 0;
   TFsMenu* FMenu = nullptr;
@@ -91,12 +91,12 @@ private:
 class TFsList : public TFsNode {
   VESSA_PUBLISHED_CLASS(TFsList, TFsNode)
 
-public:
+ public:
   explicit TFsList(TComponent* owner) : TFsNode(owner) {}
 
   TCollection* Columns() const { return &FColumns; }
 
-private:
+ private:
   mutable TCollection FColumns{CollectionItemClass<TFsColumn>()};
 };
 
@@ -104,11 +104,11 @@ private:
 class TFsInner : public TPersistent {
   VESSA_PUBLISHED_CLASS(TFsInner, TPersistent)
 
-public:
+ public:
   const std::string& Value() const { return FValue; }
   void SetValue(std::string value);
 
-private:
+ private:
   std::string FValue;
 };
 
@@ -117,7 +117,7 @@ private:
 class TFsProbe : public TFsNode {
   VESSA_PUBLISHED_CLASS(TFsProbe, TFsNode)
 
-public:
+ public:
   explicit TFsProbe(TComponent* owner) : TFsNode(owner) {}
 
   const std::string& Value() const { return FValue; }
@@ -133,7 +133,7 @@ public:
   int LoadedCalls = 0;
   bool FailStoredTest = false;
 
-private:
+ private:
   std::string FValue;
   mutable TFsInner FInner;
 };
@@ -142,7 +142,7 @@ private:
 class TFsForm : public TFsNode {
   VESSA_PUBLISHED_CLASS(TFsForm, TFsNode)
 
-public:
+ public:
   explicit TFsForm(TComponent* owner = nullptr) : TFsNode(owner) {}
 
   TFont* Font() const { return &FFont; }
@@ -164,7 +164,7 @@ public:
   TFsPanel* Panel1 = nullptr;
   int Closes = 0;
 
-private:
+ private:
   mutable TFont FFont;
   TColor FColor = clBtnFace;
   int FTag = 0;
