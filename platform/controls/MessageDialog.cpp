@@ -7,14 +7,14 @@ namespace vessa {
 
 namespace {
 
-struct TButtonSpec {
+struct TButtonInfo {
   TMsgDlgBtn Kind;
   const char* Caption;
   TModalResult Result;
 };
 
 // Every button in the order a dialog shows them.
-constexpr TButtonSpec kButtons[] = {
+constexpr TButtonInfo kButtons[] = {
     {TMsgDlgBtn::mbYes, "&Yes", TModalResult::mrYes},
     {TMsgDlgBtn::mbNo, "&No", TModalResult::mrNo},
     {TMsgDlgBtn::mbOK, "OK", TModalResult::mrOk},
@@ -61,9 +61,9 @@ TMessageDialog CreateMessageDialog(const std::string& text, TMsgDlgType type,
   dialog.Type = type;
   dialog.Caption = DialogCaption(type);
   dialog.Text = text;
-  for (const TButtonSpec& spec : kButtons) {
-    if (buttons.Contains(spec.Kind))
-      dialog.Buttons.push_back({spec.Kind, spec.Caption, spec.Result});
+  for (const TButtonInfo& info : kButtons) {
+    if (buttons.Contains(info.Kind))
+      dialog.Buttons.push_back({info.Kind, info.Caption, info.Result});
   }
   dialog.DefaultButton = FirstOf(dialog, {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbYes});
   if (dialog.DefaultButton < 0 && !dialog.Buttons.empty()) dialog.DefaultButton = 0;

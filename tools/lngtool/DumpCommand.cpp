@@ -7,7 +7,7 @@
 #include "platform/runtime/FormatDateTime.h"
 #include "platform/runtime/FormatNumber.h"
 #include "tools/lngtool/DisplayText.h"
-#include "tools/lngtool/FontSpec.h"
+#include "tools/lngtool/FontNotation.h"
 #include "tools/lngtool/TextCodec.h"
 #include "tools/lngtool/ToolFiles.h"
 

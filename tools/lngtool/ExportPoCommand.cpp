@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "tools/lngtool/FontSpec.h"
+#include "tools/lngtool/FontNotation.h"
 #include "tools/lngtool/LangCatalog.h"
 #include "tools/lngtool/LangJson.h"
 #include "tools/lngtool/PoFile.h"
@@ -42,7 +42,7 @@ std::string Header(const std::string& base, const std::string& codePage,
 
 // The extracted comments of one message, or nothing when the font name does not convert.
 // "font: none" is written only where it differs from the base, which has a font there.
-std::optional<std::string> Comments(const TLangCatalog::TEntry& entry, TFontSpec font,
+std::optional<std::string> Comments(const TLangCatalog::TEntry& entry, TFontNotation font,
                                     bool baseHasFont, const TTextCodec& codec) {
   std::string comments = "ident: " + std::to_string(entry.Ident) + "\n";
   if (!font.None) {
@@ -50,7 +50,7 @@ std::optional<std::string> Comments(const TLangCatalog::TEntry& entry, TFontSpec
     if (!name) return std::nullopt;
     font.Name = *name;
   }
-  if (!font.None || baseHasFont) comments += "font: " + FormatFontSpec(font) + "\n";
+  if (!font.None || baseHasFont) comments += "font: " + FormatFontNotation(font) + "\n";
   for (const std::string& key : entry.OtherKeys) comments += "also: " + key + "\n";
   return comments;
 }
@@ -92,9 +92,9 @@ int TExportPoCommand::Run(TToolOutput&) {
     const TvIdentRec* translation = other ? &translated->Idents(other->Position) : nullptr;
     const auto id = ToPoMessage(rec.Str, codec);
     const auto str = translation ? ToPoMessage(translation->Str, codec) : std::string();
-    const TFontSpec baseFont = FontSpecOf(*base, rec.Font);
+    const TFontNotation baseFont = FontNotationOf(*base, rec.Font);
     const auto comments =
-        Comments(entry, translation ? FontSpecOf(*translated, translation->Font) : baseFont,
+        Comments(entry, translation ? FontNotationOf(*translated, translation->Font) : baseFont,
                  !baseFont.None, codec);
     if (!id || !str || !comments) {
       problems.push_back(entry.Key + ": the " +

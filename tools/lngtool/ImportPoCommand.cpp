@@ -4,7 +4,7 @@
 
 #include "tools/lngtool/DisplayText.h"
 #include "tools/lngtool/ExportPoCommand.h"
-#include "tools/lngtool/FontSpec.h"
+#include "tools/lngtool/FontNotation.h"
 #include "tools/lngtool/LangCatalog.h"
 #include "tools/lngtool/LangJson.h"
 #include "tools/lngtool/PoFile.h"
@@ -70,12 +70,12 @@ std::vector<const TPoMessage*> MatchMessages(const TLangCatalog& catalog, const 
 }
 
 // The font a PO message gives: the translator's "# font:" comment, else nothing here.
-std::optional<TFontSpec> CommentFont(const std::string& comments, const std::string& key,
-                                     const TTextCodec& codec, TProblems& problems) {
+std::optional<TFontNotation> CommentFont(const std::string& comments, const std::string& key,
+                                         const TTextCodec& codec, TProblems& problems) {
   std::string text;
   if (!FindCommentField(comments, "font", text)) return std::nullopt;
   std::string error;
-  auto font = ParseFontSpec(text, error);
+  auto font = ParseFontNotation(text, error);
   if (!font) {
     problems.Add(key + ": " + error);
     return std::nullopt;
@@ -95,9 +95,9 @@ std::optional<TFontSpec> CommentFont(const std::string& comments, const std::str
 
 // The font number of `font` in `file`: the base entry's own number when it is that font,
 // else an equal item (all eight style bits alike), else a new item.
-std::uint16_t FontNumber(TLangDocument& file, const TFontSpec& font, std::uint16_t baseNumber) {
-  if (font.None) return FontSpecOf(file, baseNumber).None ? baseNumber : 0;
-  if (FontSpecOf(file, baseNumber) == font) return baseNumber;
+std::uint16_t FontNumber(TLangDocument& file, const TFontNotation& font, std::uint16_t baseNumber) {
+  if (font.None) return FontNotationOf(file, baseNumber).None ? baseNumber : 0;
+  if (FontNotationOf(file, baseNumber) == font) return baseNumber;
   for (int i = 0; i < file.FontCount(); ++i) {
     const TvFontItem& item = file.Fonts(i);
     if (item.Name == font.Name && item.Size == font.Size && item.Style == font.Style) {
@@ -196,10 +196,11 @@ int TImportPoCommand::Run(TToolOutput& output) {
       }
       text = *bytes;
     }
-    std::optional<TFontSpec> font = CommentFont(message.Comments, entry.Key, codec, problems);
+    std::optional<TFontNotation> font = CommentFont(message.Comments, entry.Key, codec, problems);
     const TLangCatalog::TEntry* other =
         translatedCatalog ? translatedCatalog->Find(entry.Key) : nullptr;
-    if (!font && other) font = FontSpecOf(*translated, translated->Idents(other->Position).Font);
+    if (!font && other)
+      font = FontNotationOf(*translated, translated->Idents(other->Position).Font);
     if (!font) font = CommentFont(message.ExtractedComments, entry.Key, codec, problems);
     const std::uint16_t number = font ? FontNumber(out, *font, rec.Font) : rec.Font;
     out.SetEntry(entry.Position, std::move(text), number);

@@ -67,9 +67,9 @@ TQtMessageBox::TQtMessageBox(const TMessageDialog& dialog, QWidget* parent)
 }
 
 void TQtMessageBox::AddButtons(const TMessageDialog& dialog, QBoxLayout& row) {
-  for (const TMessageDialogButton& spec : dialog.Buttons) {
-    auto* button = new QPushButton(QString::fromStdString(spec.Caption), this);
-    const TModalResult result = spec.Result;
+  for (const TMessageDialogButton& entry : dialog.Buttons) {
+    auto* button = new QPushButton(QString::fromStdString(entry.Caption), this);
+    const TModalResult result = entry.Result;
     connect(button, &QPushButton::clicked, this, [this, result] {
       FResult = result;
       accept();

@@ -1,4 +1,4 @@
-#include "tools/lngtool/FontSpec.h"
+#include "tools/lngtool/FontNotation.h"
 
 #include <array>
 #include <charconv>
@@ -66,13 +66,13 @@ std::string FormatFontStyle(std::uint8_t style) {
   return text.empty() ? "regular" : text;
 }
 
-std::string FormatFontSpec(const TFontSpec& font) {
+std::string FormatFontNotation(const TFontNotation& font) {
   if (font.None) return "none";
   return font.Name + "," + std::to_string(font.Size) + "," + FormatFontStyle(font.Style);
 }
 
-TFontSpec FontSpecOf(const TvLangFile& file, std::uint16_t fontNumber) {
-  TFontSpec font;
+TFontNotation FontNotationOf(const TvLangFile& file, std::uint16_t fontNumber) {
+  TFontNotation font;
   if (fontNumber == 0 || fontNumber > file.FontCount()) {
     font.None = true;
     return font;
@@ -84,9 +84,9 @@ TFontSpec FontSpecOf(const TvLangFile& file, std::uint16_t fontNumber) {
   return font;
 }
 
-std::optional<TFontSpec> ParseFontSpec(std::string_view text, std::string& error) {
+std::optional<TFontNotation> ParseFontNotation(std::string_view text, std::string& error) {
   text = Trim(text);
-  TFontSpec font;
+  TFontNotation font;
   if (text == "none") {
     font.None = true;
     return font;

@@ -16,22 +16,22 @@ class TvLangFile;
 
 namespace vessa::lngtool {
 
-struct TFontSpec {
+struct TFontNotation {
   std::string Name;  // as written in the text
   std::uint16_t Size = 0;
   std::uint8_t Style = 0;  // all eight bits
   bool None = false;       // "none": no font
 
-  friend bool operator==(const TFontSpec&, const TFontSpec&) = default;
+  friend bool operator==(const TFontNotation&, const TFontNotation&) = default;
 };
 
 // The style byte as words: "regular", "bold+italic", "underline+0x10".
 std::string FormatFontStyle(std::uint8_t style);
-std::string FormatFontSpec(const TFontSpec& font);
+std::string FormatFontNotation(const TFontNotation& font);
 // The font that `fontNumber` designates in `file`, with the face name's bytes as they are;
 // None for 0 and for numbers above the font count.
-TFontSpec FontSpecOf(const TvLangFile& file, std::uint16_t fontNumber);
+TFontNotation FontNotationOf(const TvLangFile& file, std::uint16_t fontNumber);
 // The font of `text`, or nothing with `error` saying what is wrong.
-std::optional<TFontSpec> ParseFontSpec(std::string_view text, std::string& error);
+std::optional<TFontNotation> ParseFontNotation(std::string_view text, std::string& error);
 
 }  // namespace vessa::lngtool
