@@ -8,6 +8,9 @@
 #include "langfile/LangFileEdit.h"
 #include "langfile/LangFileErrors.h"
 #include "langfile/LangFileNameToPath.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/FormatDateTime.h"
+#include "platform/runtime/FormatNumber.h"
 #include "platform/runtime/FormatSettings.h"
 #include "platform/runtime/Streams.h"
 #include "tests/langfile/LangFileTestSupport.h"
@@ -413,6 +416,31 @@ TEST_F(LangFileEditLocaleTest, CaptureLocaleCutsTextsAtCharacterBoundaries) {
   reread.ApplyLocale();
   EXPECT_EQ(FormatSettings.CurrencyString, "€€€");
   EXPECT_EQ(FormatSettings.LongDayNames[6], "суббота");
+}
+
+// What a user sees of a language's locale block: dates, numbers and amounts print as the
+// applied file says, not as before.
+TEST(LangFileEditTest, AppliedFileChangesHowDatesNumbersAndAmountsPrint) {
+  const TFormatSettings saved = FormatSettings;
+  FormatSettings = TFormatSettings{};
+  const TDateTime when = EncodeDate(2024, 3, 5) + EncodeTime(14, 7, 0, 0);
+  auto printed = [&] {
+    return FormatDateTime("ddddd t, mmmm", when) + " | " + FormatFloat("#,##0.00", 1234567.891) +
+           " | " + CurrToStrF(-1234.5, TFloatFormat::Currency) + " | " +
+           CurrToStrF(1234.5, TFloatFormat::Currency);
+  };
+  const std::string before = printed();
+
+  TvLangFileEdit written("/d/russian.lng", TvLangFile::NoLoad);
+  test::FillSample(written);
+  TvLangFile read("/d/russian.lng", TvLangFile::NoLoad);
+  read.LoadFromBytes(written.SaveToBytes());
+  read.ApplyLocale();
+  const std::string after = printed();
+  FormatSettings = saved;
+
+  EXPECT_EQ(before, "3/5/24 2:07 pm, March | 1,234,567.89 | (1,235) | 1,235");
+  EXPECT_EQ(after, "05.03.2024 14:07, месяц 3 | 1 234 567,89 | -1 234,50 ₽ | 1 234,50 ₽");
 }
 
 }  // namespace
