@@ -94,15 +94,6 @@ std::string CheckMarks() {
   return marks;
 }
 
-TWorkingDirectory::TWorkingDirectory(const fs::path& directory) : FPrevious(fs::current_path()) {
-  fs::current_path(directory);
-}
-
-TWorkingDirectory::~TWorkingDirectory() {
-  std::error_code ignored;
-  fs::current_path(FPrevious, ignored);
-}
-
 DemoFixture::DemoFixture() {
   std::string pattern = (fs::temp_directory_path() / "vessa-demo-XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");

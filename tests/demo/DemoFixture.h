@@ -20,6 +20,7 @@
 #include "langfile/LangFile.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/runtime/FormatSettings.h"
+#include "tests/support/WorkingDirectory.h"
 
 namespace vessa::demo_test {
 
@@ -43,17 +44,7 @@ void ExpectFormsShow(const std::string& language);
 // with "-" for an item without one: "X - -".
 std::string CheckMarks();
 
-// Changes the working directory for its lifetime.
-class TWorkingDirectory {
- public:
-  explicit TWorkingDirectory(const std::filesystem::path& directory);
-  ~TWorkingDirectory();
-  TWorkingDirectory(const TWorkingDirectory&) = delete;
-  TWorkingDirectory& operator=(const TWorkingDirectory&) = delete;
-
- private:
-  std::filesystem::path FPrevious;
-};
+using test::TWorkingDirectory;
 
 class DemoFixture : public ::testing::Test {
  protected:

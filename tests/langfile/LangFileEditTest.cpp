@@ -204,7 +204,7 @@ TEST(LangFileEditWriteTest, ValuesTheFormatCannotHoldAreRefused) {
 class LangFileEditDiskTest : public ::testing::Test {
  protected:
   test::TTempDir FDir;
-  test::TCurrentDir FHere{FDir.Path()};
+  test::TWorkingDirectory FHere{FDir.Path()};
 };
 
 TEST_F(LangFileEditDiskTest, SaveWritesTheFileAndSetsOffsetsAndState) {

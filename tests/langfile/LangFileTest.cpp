@@ -47,7 +47,7 @@ TBytes WithIdents(const std::vector<std::pair<std::uint16_t, std::string>>& iden
 class LangFileDiskTest : public ::testing::Test {
  protected:
   test::TTempDir FDir;
-  test::TCurrentDir FHere{FDir.Path()};
+  test::TWorkingDirectory FHere{FDir.Path()};
 };
 
 TEST_F(LangFileDiskTest, MissingLanguageCreatesEmptyFileInCurrentDirectory) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "langfile/LangFileEdit.h"
+#include "tests/support/WorkingDirectory.h"
 
 namespace vessa::test {
 
@@ -103,19 +104,6 @@ class TTempDir {
 
  private:
   std::filesystem::path FPath;
-};
-
-// Makes `directory` current while it lives.
-class TCurrentDir {
- public:
-  explicit TCurrentDir(const std::filesystem::path& directory)
-      : FSaved(std::filesystem::current_path()) {
-    std::filesystem::current_path(directory);
-  }
-  ~TCurrentDir() { std::filesystem::current_path(FSaved); }
-
- private:
-  std::filesystem::path FSaved;
 };
 
 inline TBytes ReadAll(const std::string& path) {

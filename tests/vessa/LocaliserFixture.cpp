@@ -41,13 +41,6 @@ void WriteBrokenFile(const std::string& fileName) {
   std::ofstream(fileName, std::ios::binary | std::ios::trunc) << "This is no language file";
 }
 
-TWorkingDirectory::TWorkingDirectory(const std::filesystem::path& directory)
-    : FPrevious(std::filesystem::current_path()) {
-  std::filesystem::current_path(directory);
-}
-
-TWorkingDirectory::~TWorkingDirectory() { std::filesystem::current_path(FPrevious); }
-
 LocaliserFixture::LocaliserFixture() : FTempDir(MakeTempDir()) {
   FWorkingDirectory.emplace(FTempDir);
   FFramework.emplace();

@@ -16,6 +16,7 @@
 #include "platform/classes/Component.h"
 #include "platform/controls/Application.h"
 #include "platform/runtime/FormatSettings.h"
+#include "tests/support/WorkingDirectory.h"
 #include "tests/vessa/TestComponents.h"
 #include "vessa/LangState.h"
 
@@ -55,17 +56,7 @@ void WriteLangFile(const std::string& fileName, const TLangContent& content);
 // Writes bytes that no language file begins with.
 void WriteBrokenFile(const std::string& fileName);
 
-// Changes the working directory for its lifetime.
-class TWorkingDirectory {
- public:
-  explicit TWorkingDirectory(const std::filesystem::path& directory);
-  ~TWorkingDirectory();
-  TWorkingDirectory(const TWorkingDirectory&) = delete;
-  TWorkingDirectory& operator=(const TWorkingDirectory&) = delete;
-
- private:
-  std::filesystem::path FPrevious;
-};
+using test::TWorkingDirectory;
 
 // Runs `action` and expects it to raise E with exactly `message`.
 template <class E, class F>
