@@ -123,9 +123,11 @@ void TVessa::TranslateProp(TPersistent* Obj, const std::string& Path, const TPro
   // Font numbers count from 1; 0 and numbers past the table mean no font.
   if (fontNumber == 0 || fontNumber > file.FontCount() || FFont == nullptr) return;
   const TvFontItem& font = file.Fonts(fontNumber - 1);
-  FFont->SetName(font.Name);
-  FFont->SetSize(font.Size);
-  FFont->SetStyle(font.FontStyle());
+  FFont->Update([&font](TFont& shown) {
+    shown.SetName(font.Name);
+    shown.SetSize(font.Size);
+    shown.SetStyle(font.FontStyle());
+  });
 }
 
 }  // namespace vessa

@@ -56,7 +56,27 @@ void TFont::Assign(const TPersistent& source) {
   Changed();
 }
 
-void TFont::Changed() const {
+void TFont::Update(const std::function<void(TFont&)>& change) {
+  ++FUpdateDepth;
+  // What changed before a failure is shown all the same.
+  const auto end = [this] {
+    if (--FUpdateDepth == 0 && FChangedInUpdate) Changed();
+  };
+  try {
+    change(*this);
+  } catch (...) {
+    end();
+    throw;
+  }
+  end();
+}
+
+void TFont::Changed() {
+  if (FUpdateDepth > 0) {
+    FChangedInUpdate = true;
+    return;
+  }
+  FChangedInUpdate = false;
   if (FOnChange) FOnChange();
 }
 

@@ -37,18 +37,25 @@ class TFont : public TPersistent {
   // Takes name, size, style and colour of another font.
   void Assign(const TPersistent& source) override;
 
+  // Runs `change`, which may set any of the font's properties, and notifies once afterwards
+  // when anything changed, so that a font taking a new face, size and style at once is
+  // shown once. Updates nest: only the outermost one notifies.
+  void Update(const std::function<void(TFont&)>& change);
+
   // Change notification, called once after every change that alters the font. Controls
   // repaint through it; it is no published event.
   void SetOnChange(std::function<void()> handler) { FOnChange = std::move(handler); }
 
  private:
-  void Changed() const;
+  void Changed();
 
   std::string FName;
   int FSize;
   TFontStyles FStyle;
   TColor FColor;
   std::function<void()> FOnChange;
+  int FUpdateDepth = 0;           // Update calls running
+  bool FChangedInUpdate = false;  // a change whose notice waits for the outermost Update
 };
 
 }  // namespace vessa

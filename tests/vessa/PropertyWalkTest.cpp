@@ -130,6 +130,16 @@ TEST_F(PropertyWalkTest, FontGoesToTheObjectWithAFontEnteredLast) {
   ExpectFont(*Form->Font(), formFont, "form");
 }
 
+TEST_F(PropertyWalkTest, ATranslatedFontIsAnnouncedOnce) {
+  auto* label = Add<TLabel>("Label1");
+  int notices = 0;
+  label->Font()->SetOnChange([&] { ++notices; });
+
+  Translate({.Texts = {{"Form1", "Label1.Caption", "Etikett", 1}}, .Fonts = {kArial}});
+  ExpectFont(*label->Font(), kArial, "label");
+  EXPECT_EQ(notices, 1) << "name, size and style change together";
+}
+
 TEST_F(PropertyWalkTest, FontNumbersOutsideTheTableLeaveTheFont) {
   for (const std::uint16_t number : {0, 2, 3}) {
     TComponentPtr<TTestForm> form = NewForm("Form1");

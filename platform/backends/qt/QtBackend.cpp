@@ -116,7 +116,7 @@ TQtFormWindow& TQtBackend::WindowFor(TForm& form) {
   if (TQtFormWindow* window = WindowOf(form)) return *window;
   auto* window = new TQtFormWindow(form);
   FWindows.emplace_back(window);
-  Register(form, *window);
+  Register(form, *window, nullptr);
   for (int i = 0; i < form.ControlCount(); ++i) {
     CreateWidgets(*form.Controls(i), *window->Client());
   }
@@ -130,7 +130,7 @@ TQtFormWindow* TQtBackend::WindowOf(const TForm& form) const {
 
 QWidget* TQtBackend::WidgetOf(const TControl& control) const {
   auto it = FWidgets.find(&control);
-  return it == FWidgets.end() ? nullptr : it->second.data();
+  return it == FWidgets.end() ? nullptr : it->second.Widget.data();
 }
 
 QAction* TQtBackend::ActionOf(const TMenuItem& item) const {
@@ -164,9 +164,9 @@ void TQtBackend::Changed(TComponent& component, TChange change) {
     ControlMoved(control);
     return;
   }
-  QWidget* widget = WidgetOf(control);
-  if (widget == nullptr) return;
-  ApplyControlChange(control, *widget, change, *this);
+  auto shown = FWidgets.find(&control);
+  if (shown == FWidgets.end() || shown->second.Widget == nullptr) return;
+  shown->second.Kind->Apply(control, *shown->second.Widget, change, *this);
   if (change == TChange::Style && Is<TWinControl>(&control)) {
     if (const TForm* form = control.ParentForm()) ApplyTabOrder(*form);
   }
@@ -230,8 +230,9 @@ void TQtBackend::ControlMoved(TControl& control) {
 }
 
 void TQtBackend::CreateWidgets(TControl& control, QWidget& container) {
-  QWidget* widget = CreateControlWidget(control, container, *this);
-  Register(control, *widget);
+  const TQtControlKind& kind = QtControlKindOf(control);
+  QWidget* widget = CreateControlWidget(kind, control, container, *this);
+  Register(control, *widget, &kind);
   if (!Is<TWinControl>(&control)) return;
   const auto& inside = static_cast<const TWinControl&>(control);
   for (int i = 0; i < inside.ControlCount(); ++i) CreateWidgets(*inside.Controls(i), *widget);
@@ -245,8 +246,8 @@ QWidget* TQtBackend::ContainerOf(const TWinControl& container) const {
   return WidgetOf(container);
 }
 
-void TQtBackend::Register(TControl& control, QWidget& widget) {
-  FWidgets[&control] = &widget;
+void TQtBackend::Register(TControl& control, QWidget& widget, const TQtControlKind* kind) {
+  FWidgets[&control] = TShownControl{&widget, kind};
   FControls[&widget] = &control;
 }
 
@@ -312,7 +313,7 @@ void TQtBackend::Destroyed(TComponent& component) {
   }
   auto it = FWidgets.find(&component);
   if (it == FWidgets.end()) return;
-  QWidget* widget = it->second.data();
+  QWidget* widget = it->second.Widget.data();
   for (const auto& [form, loop] : FModalLoops) {
     if (form == &component) loop->quit();
   }

@@ -49,6 +49,7 @@ namespace vessa {
 
 class TControl;
 class TQtFormWindow;
+struct TQtControlKind;
 class TWinControl;
 
 // Where the backend's QApplication shows its windows.
@@ -109,7 +110,8 @@ class TQtBackend : public TBackend {
   void CreateWidgets(TControl& control, QWidget& container);
   // Where the controls of `container` go, or null when it has no widget.
   QWidget* ContainerOf(const TWinControl& container) const;
-  void Register(TControl& control, QWidget& widget);
+  // `kind` shows the control's changes on `widget`; null for a form's window.
+  void Register(TControl& control, QWidget& widget, const TQtControlKind* kind);
   // Forgets `widget` and every widget inside it, hides it and deletes it later.
   void Drop(QWidget& widget);
   // Chains the Tab order of the form's widgets by the controls' TabOrder.
@@ -125,7 +127,12 @@ class TQtBackend : public TBackend {
   std::unique_ptr<QApplication> FApplication;  // null when Qt was started by someone else
 
   std::vector<QPointer<TQtFormWindow>> FWindows;  // owned
-  std::unordered_map<const TComponent*, QPointer<QWidget>> FWidgets;
+  // A control's widget, with the kind that made it and shows the control's changes.
+  struct TShownControl {
+    QPointer<QWidget> Widget;
+    const TQtControlKind* Kind;  // null for a form's window, which shows its form itself
+  };
+  std::unordered_map<const TComponent*, TShownControl> FWidgets;
   std::unordered_map<const QWidget*, TControl*> FControls;
   QEventLoop* FMessageLoop = nullptr;
   std::vector<std::pair<const TForm*, QEventLoop*>> FModalLoops;  // innermost last

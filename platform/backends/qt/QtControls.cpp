@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 #include <initializer_list>
+#include <unordered_map>
 
 #include "platform/backends/qt/QtBackend.h"
 #include "platform/backends/qt/QtFont.h"
@@ -88,7 +89,8 @@ void ApplyLabelGeometry(const TLabel& label, QLabel& widget) {
   }
 }
 
-void ApplyLabel(const TLabel& label, QLabel& widget, TChange change) {
+void ApplyLabel(const TLabel& label, QLabel& widget, TChange change,
+                const TQtBackend& /*backend*/) {
   switch (change) {
     case TChange::Caption:
       widget.setText(WithoutAccelerator(label.Caption()));
@@ -109,7 +111,7 @@ void ApplyLabel(const TLabel& label, QLabel& widget, TChange change) {
   }
 }
 
-QWidget* CreateLabel(QWidget& parent) {
+QWidget* CreateLabel(QWidget& parent, const TQtBackend& /*backend*/) {
   auto* widget = new QLabel(&parent);
   widget->setTextFormat(Qt::PlainText);
   widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -118,7 +120,8 @@ QWidget* CreateLabel(QWidget& parent) {
 
 // ---- Buttons ----
 
-void ApplyButton(const TButton& button, QPushButton& widget, TChange change) {
+void ApplyButton(const TButton& button, QPushButton& widget, TChange change,
+                 const TQtBackend& /*backend*/) {
   switch (change) {
     case TChange::Caption:
       widget.setText(ToQString(button.Caption()));
@@ -158,7 +161,8 @@ void ShowListSelection(const TListBox& listBox, QListWidget& widget) {
   }
 }
 
-void ApplyListBox(const TListBox& listBox, QListWidget& widget, TChange change) {
+void ApplyListBox(const TListBox& listBox, QListWidget& widget, TChange change,
+                  const TQtBackend& /*backend*/) {
   switch (change) {
     case TChange::Items: {
       const QSignalBlocker quiet(widget);
@@ -251,9 +255,22 @@ QWidget* CreateComboBox(QWidget& parent, const TQtBackend& backend) {
   return widget;
 }
 
-// ---- Panels and images ----
+// ---- Panels, images and other controls ----
 
-void ApplyPanel(const TPanel& panel, TQtPanel& widget, TChange change) {
+// A control shown by a plain widget fills it with its colour.
+void ApplyPlain(const TControl& control, QWidget& widget, TChange change,
+                const TQtBackend& /*backend*/) {
+  if (change == TChange::Color) SetRoles(widget, {QPalette::Window}, ToQColor(control.Color()));
+}
+
+QWidget* CreatePlain(QWidget& parent, const TQtBackend& /*backend*/) {
+  auto* widget = new QWidget(&parent);
+  widget->setAutoFillBackground(true);
+  return widget;
+}
+
+void ApplyPanel(const TPanel& panel, TQtPanel& widget, TChange change, const TQtBackend& backend) {
+  ApplyPlain(panel, widget, change, backend);
   switch (change) {
     case TChange::Caption:
       widget.SetCaption(WithoutAccelerator(panel.Caption()));
@@ -266,7 +283,8 @@ void ApplyPanel(const TPanel& panel, TQtPanel& widget, TChange change) {
   }
 }
 
-void ApplyImage(const TImage& image, QLabel& widget, TChange change) {
+void ApplyImage(const TImage& image, QLabel& widget, TChange change,
+                const TQtBackend& /*backend*/) {
   if (change != TChange::Picture && !(change == TChange::Bounds && image.Stretch())) return;
   QImage picture = ToQImage(*image.Picture());
   // Stretched pixel by pixel, without smoothing, as small icons are meant to be seen.
@@ -277,7 +295,13 @@ void ApplyImage(const TImage& image, QLabel& widget, TChange change) {
   widget.setPixmap(QPixmap::fromImage(picture));
 }
 
-QWidget* CreateImage(QWidget& parent) {
+QWidget* CreatePanel(QWidget& parent, const TQtBackend& /*backend*/) {
+  auto* widget = new TQtPanel(&parent);
+  widget->setAutoFillBackground(true);
+  return widget;
+}
+
+QWidget* CreateImage(QWidget& parent, const TQtBackend& /*backend*/) {
   auto* widget = new QLabel(&parent);
   widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return widget;
@@ -304,54 +328,53 @@ void ApplyCommon(const TControl& control, QWidget& widget, TChange change) {
   }
 }
 
-void Apply(TControl& control, QWidget& widget, TChange change, const TQtBackend& backend) {
-  // A label's bounds follow its caption; everything else sits where the model says.
-  const bool isLabel = Is<TLabel>(&control);
-  if (!(isLabel && change == TChange::Bounds)) ApplyCommon(control, widget, change);
-  if (isLabel) {
-    ApplyLabel(static_cast<TLabel&>(control), static_cast<QLabel&>(widget), change);
-  } else if (Is<TButton>(&control)) {
-    ApplyButton(static_cast<TButton&>(control), static_cast<QPushButton&>(widget), change);
-  } else if (Is<TListBox>(&control)) {
-    ApplyListBox(static_cast<TListBox&>(control), static_cast<QListWidget&>(widget), change);
-  } else if (Is<TComboBox>(&control)) {
-    ApplyComboBox(static_cast<TComboBox&>(control), static_cast<QComboBox&>(widget), change,
-                  backend);
-  } else if (Is<TImage>(&control)) {
-    ApplyImage(static_cast<TImage&>(control), static_cast<QLabel&>(widget), change);
-  } else {
-    if (change == TChange::Color) {
-      SetRoles(widget, {QPalette::Window}, ToQColor(control.Color()));
-    }
-    if (Is<TPanel>(&control)) {
-      ApplyPanel(static_cast<TPanel&>(control), static_cast<TQtPanel&>(widget), change);
-    }
+// Where a control's widget sits: where the model says, or, for a label, where its caption
+// puts it.
+enum class TPlacement { Bounds, Own };
+
+// The Apply of a kind: what every control shares, then what the class TModel shows on its
+// widget TView. The table below pairs each Apply with the Create that makes its TView.
+template <class TModel, class TView,
+          void (*ApplyOwn)(const TModel&, TView&, TChange, const TQtBackend&),
+          TPlacement Placement = TPlacement::Bounds>
+void ApplyAs(TControl& control, QWidget& widget, TChange change, const TQtBackend& backend) {
+  if (!(Placement == TPlacement::Own && change == TChange::Bounds)) {
+    ApplyCommon(control, widget, change);
   }
+  ApplyOwn(static_cast<const TModel&>(control), static_cast<TView&>(widget), change, backend);
 }
 
-QWidget* CreateWidget(const TControl& control, QWidget& parent, const TQtBackend& backend) {
-  if (Is<TLabel>(&control)) return CreateLabel(parent);
-  if (Is<TButton>(&control)) return CreateButton(parent, backend);
-  if (Is<TListBox>(&control)) return CreateListBox(parent, backend);
-  if (Is<TComboBox>(&control)) return CreateComboBox(parent, backend);
-  if (Is<TImage>(&control)) return CreateImage(parent);
-  QWidget* widget = Is<TPanel>(&control) ? new TQtPanel(&parent) : new QWidget(&parent);
-  widget->setAutoFillBackground(true);
-  return widget;
+using TKindTable = std::unordered_map<const TClass*, TQtControlKind>;
+
+const TKindTable& Kinds() {
+  static const TKindTable kinds{
+      {&TLabel::StaticClass(), {CreateLabel, ApplyAs<TLabel, QLabel, ApplyLabel, TPlacement::Own>}},
+      {&TButton::StaticClass(), {CreateButton, ApplyAs<TButton, QPushButton, ApplyButton>}},
+      {&TListBox::StaticClass(), {CreateListBox, ApplyAs<TListBox, QListWidget, ApplyListBox>}},
+      {&TComboBox::StaticClass(), {CreateComboBox, ApplyAs<TComboBox, QComboBox, ApplyComboBox>}},
+      {&TImage::StaticClass(), {CreateImage, ApplyAs<TImage, QLabel, ApplyImage>}},
+      {&TPanel::StaticClass(), {CreatePanel, ApplyAs<TPanel, TQtPanel, ApplyPanel>}},
+      // Every other control; it also ends the search up the class chain.
+      {&TControl::StaticClass(), {CreatePlain, ApplyAs<TControl, QWidget, ApplyPlain>}},
+  };
+  return kinds;
 }
 
 }  // namespace
 
-QWidget* CreateControlWidget(TControl& control, QWidget& parent, const TQtBackend& backend) {
-  QWidget* widget = CreateWidget(control, parent, backend);
-  widget->setObjectName(ToQString(control.Name()));
-  for (TChange change : kWholeState) Apply(control, *widget, change, backend);
-  return widget;
+const TQtControlKind& QtControlKindOf(const TControl& control) {
+  const TKindTable& kinds = Kinds();
+  const TClass* cls = &control.ClassType();
+  while (!kinds.contains(cls)) cls = cls->ClassParent();
+  return kinds.at(cls);
 }
 
-void ApplyControlChange(TControl& control, QWidget& widget, TChange change,
-                        const TQtBackend& backend) {
-  Apply(control, widget, change, backend);
+QWidget* CreateControlWidget(const TQtControlKind& kind, TControl& control, QWidget& parent,
+                             const TQtBackend& backend) {
+  QWidget* widget = kind.Create(parent, backend);
+  widget->setObjectName(ToQString(control.Name()));
+  for (TChange change : kWholeState) kind.Apply(control, *widget, change, backend);
+  return widget;
 }
 
 }  // namespace vessa

@@ -25,14 +25,24 @@ namespace vessa {
 
 class TQtBackend;
 
-// Creates the widget of `control` inside `parent` and reads the control's whole state.
-// The user's acts on the widget reach the control found by `backend.ControlOf(widget)`, so
-// they stop as soon as the backend forgets the widget.
-QWidget* CreateControlWidget(TControl& control, QWidget& parent, const TQtBackend& backend);
-
-// Shows `change` of `control` on `widget`, the widget made for it by CreateControlWidget.
+// How the backend shows one class of controls. Create makes the widget inside `parent`;
+// Apply shows one change of the model on it. Apply is only ever given a control of the
+// kind's class together with the widget that the same kind's Create made, so each kind
+// works on both as their own types. The user's acts on a widget reach the control found by
+// `backend.ControlOf(widget)`, so they stop as soon as the backend forgets the widget.
 // Parent changes are the backend's: it makes the widget afresh.
-void ApplyControlChange(TControl& control, QWidget& widget, TChange change,
-                        const TQtBackend& backend);
+struct TQtControlKind {
+  QWidget* (*Create)(QWidget& parent, const TQtBackend& backend);
+  void (*Apply)(TControl& control, QWidget& widget, TChange change, const TQtBackend& backend);
+};
+
+// The kind of `control`: that of its class, else of its nearest ancestor class that has one
+// (a plain widget for controls no class above TControl describes).
+const TQtControlKind& QtControlKindOf(const TControl& control);
+
+// Creates the widget of `control`, of `kind`, inside `parent` and reads the control's whole
+// state into it.
+QWidget* CreateControlWidget(const TQtControlKind& kind, TControl& control, QWidget& parent,
+                             const TQtBackend& backend);
 
 }  // namespace vessa

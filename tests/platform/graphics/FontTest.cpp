@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/graphics/Font.h"
 
 namespace vessa {
@@ -56,6 +58,37 @@ TEST(FontTest, ChangesAreAnnouncedOnceAndAssignCopiesEverything) {
   const TPropInfo& style = *GetPropInfo(font, "Style");
   EXPECT_EQ(OrdinalName(style, 3), "fsStrikeOut");
   EXPECT_EQ(GetOrdProp(font, style), 0b1001);
+}
+
+TEST(FontTest, AnUpdateAnnouncesAllItsChangesOnce) {
+  TFont font;
+  int changes = 0;
+  font.SetOnChange([&] {
+    ++changes;
+    EXPECT_EQ(font.Size(), 14) << "the notice comes after every change";
+  });
+  font.Update([](TFont& f) {
+    f.SetName("Arial");
+    f.SetSize(14);
+    f.Update([](TFont& inner) { inner.SetStyle({TFontStyle::fsItalic}); });
+  });
+  EXPECT_EQ(changes, 1);
+  font.Update([](TFont& f) {
+    f.SetName("Arial");
+    f.SetSize(14);
+  });
+  EXPECT_EQ(changes, 1) << "an update that changes nothing is not announced";
+
+  // A failing update still announces what it changed, and the next setter notifies at once.
+  EXPECT_THROW(font.Update([](TFont& f) {
+    f.SetSize(14);
+    f.SetColor(clRed);
+    throw std::runtime_error("failed");
+  }),
+               std::runtime_error);
+  EXPECT_EQ(changes, 2);
+  font.SetColor(clBlue);
+  EXPECT_EQ(changes, 3);
 }
 
 TEST(ColorTest, SystemColoursResolveToTheClassicScheme) {
