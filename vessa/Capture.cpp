@@ -5,8 +5,6 @@
 #include <string>
 
 #include "langfile/LangFileEdit.h"
-#include "platform/classes/Strings.h"
-#include "platform/classes/TypInfo.h"
 #include "platform/runtime/FormatSettings.h"
 #include "vessa/LangState.h"
 #include "vessa/PropertyWalk.h"
@@ -16,17 +14,7 @@ namespace vessa {
 
 namespace {
 
-// The property name under which a string list is filed as a whole.
-constexpr std::string_view kStringListText = "Text";
 constexpr std::uint16_t kLastIdent = std::numeric_limits<std::uint16_t>::max();
-
-std::string_view TextName(const TPersistent* Obj, const TPropInfo* PropInfo) {
-  return Is<TStrings>(Obj) ? kStringListText : PropInfo->Name;
-}
-
-bool IsEnabled(std::string_view name) {
-  return PropNamesList->IndexOf("+" + std::string(name)) >= 0;
-}
 
 }  // namespace
 
@@ -63,12 +51,10 @@ void TVessa::SaveLang(bool Collect) {
 }
 
 void TVessa::CollectProp(TPersistent* Obj, const std::string& Path, const TPropInfo* PropInfo) {
-  if (SkipStrings(Obj, Path)) return;
-  const std::string_view name = TextName(Obj, PropInfo);
-  if (!IsEnabled(name)) return;
-  std::string value =
-      Is<TStrings>(Obj) ? static_cast<const TStrings*>(Obj)->Text() : GetStrProp(*Obj, *PropInfo);
-  const std::string path = JoinPath(Path, name);
+  const TTextSite site(Obj, Path, PropInfo);
+  if (!site.IsEnabled()) return;
+  std::string value = site.Value();
+  const std::string path = site.Key();
   const std::string& form = Owner()->Name();
   const auto font = static_cast<std::uint16_t>(FFontIndex);
 
@@ -90,10 +76,9 @@ void TVessa::CollectProp(TPersistent* Obj, const std::string& Path, const TPropI
 }
 
 void TVessa::RemoveProp(TPersistent* Obj, const std::string& Path, const TPropInfo* PropInfo) {
-  if (SkipStrings(Obj, Path)) return;
-  const std::string_view name = TextName(Obj, PropInfo);
-  if (!IsEnabled(name)) return;
-  EditableLangFile().DeletePropStr(Owner()->Name(), JoinPath(Path, name));
+  const TTextSite site(Obj, Path, PropInfo);
+  if (!site.IsEnabled()) return;
+  EditableLangFile().DeletePropStr(Owner()->Name(), site.Key());
 }
 
 void TVessa::Notification(TComponent* component, TOperation operation) {

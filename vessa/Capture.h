@@ -1,8 +1,11 @@
 #pragma once
 
 // Design-time capture: while forms are edited in a designer, each localiser keeps the
-// language file of the current language in step with its owner form (TVessa's SaveLang,
-// CollectProp, RemoveProp, Notification and BeforeDestruction, defined in Capture.cpp).
+// language file of the current language in step with its owner form. The capture is the
+// part of TVessa (declared in vessa/Vessa.h) defined in Capture.cpp: IsLangFileNameStored,
+// SaveLang, Notification, BeforeDestruction, the collecting and removing visitors
+// CollectProp and RemoveProp, EditableLangFile and RemoveTexts. This header declares what
+// capture adds besides: its error.
 //
 // Identifiers are 16-bit and a new text takes the largest present identifier plus one, so a
 // file that holds identifier 65535 has no identifier left for a new text. Capture then

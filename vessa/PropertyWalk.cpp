@@ -37,6 +37,30 @@ bool SkipStrings(const TPersistent* Obj, std::string_view Path) {
   return StrListNames->IndexOf(owningProperty) < 0;
 }
 
+TTextSite::TTextSite(TPersistent* Obj, const std::string& Path, const TPropInfo* PropInfo)
+    : FObj(Obj),
+      FPath(Path),
+      FPropInfo(PropInfo),
+      FStrings(Is<TStrings>(Obj) ? static_cast<TStrings*>(Obj) : nullptr),
+      FName(FStrings != nullptr ? kStringListText : std::string_view(PropInfo->Name)) {}
+
+bool TTextSite::IsEnabled() const {
+  if (SkipStrings(FObj, FPath)) return false;
+  return PropNamesList->IndexOf("+" + std::string(FName)) >= 0;
+}
+
+std::string TTextSite::Value() const {
+  return FStrings != nullptr ? FStrings->Text() : GetStrProp(*FObj, *FPropInfo);
+}
+
+void TTextSite::SetValue(std::string Value) const {
+  if (FStrings != nullptr) {
+    FStrings->SetText(Value);
+  } else {
+    SetStrProp(*FObj, *FPropInfo, std::move(Value));
+  }
+}
+
 void TVessa::Walk(TPersistent* Obj, const std::string& Path) {
   if (Obj == nullptr || Is<TVessa>(Obj)) return;
   EnterFont(*Obj);
@@ -101,24 +125,18 @@ void TVessa::WalkChildren(TPersistent* Obj, const std::string& Path) {
 }
 
 void TVessa::TranslateProp(TPersistent* Obj, const std::string& Path, const TPropInfo* PropInfo) {
-  if (SkipStrings(Obj, Path)) return;
-  auto* strings = Is<TStrings>(Obj) ? static_cast<TStrings*>(Obj) : nullptr;
-  const std::string_view name = strings != nullptr ? kStringListText : PropInfo->Name;
-  if (PropNamesList->IndexOf("+" + std::string(name)) < 0) return;
+  const TTextSite site(Obj, Path, PropInfo);
+  if (!site.IsEnabled()) return;
 
   TvLangFile& file = *GetLangFile();
-  const int position = file.FindPropIdent(Owner()->Name(), JoinPath(Path, name));
+  const int position = file.FindPropIdent(Owner()->Name(), site.Key());
   if (position < 0) return;
   // Both are taken before the text is written: a setter may move the file's one cursor.
   const TvLangStr& entry = file.StrAt(position);
   std::string text = entry.Str();
   const std::uint16_t fontNumber = entry.FontIndex();
   // An empty string is a translation too: the text becomes empty.
-  if (strings != nullptr) {
-    strings->SetText(text);
-  } else {
-    SetStrProp(*Obj, *PropInfo, std::move(text));
-  }
+  site.SetValue(std::move(text));
 
   // Font numbers count from 1; 0 and numbers past the table mean no font.
   if (fontNumber == 0 || fontNumber > file.FontCount() || FFont == nullptr) return;

@@ -7,10 +7,15 @@
 // same language, language file, property-name list and language directory: its properties
 // are windows onto that shared state, not settings of its own.
 //
-// In a designer the same component works the other way (vessa/Capture.cpp): each time the
-// form is written it collects the form's texts and fonts into the language file and saves
-// the file; deleting a component removes its texts in memory, deleting the localiser removes
-// the form's texts and saves at once.
+// In a designer the same component works the other way: each time the form is written it
+// collects the form's texts and fonts into the language file and saves the file; deleting a
+// component removes its texts in memory, deleting the localiser removes the form's texts and
+// saves at once.
+//
+// The whole class is declared here; its members are defined in three files, grouped below by
+// file: Vessa.cpp (construction, the published properties, the shared file, Translate),
+// PropertyWalk.cpp (the walk and the translating visitor, beside the rules of the walk in
+// vessa/PropertyWalk.h) and Capture.cpp (the designer's capture and removal, vessa/Capture.h).
 
 #include <cstdint>
 #include <string>
@@ -30,7 +35,8 @@ using TTransEvent = TEvent<void(std::string NewLang)>;
 
 // The visitor of the property walk: called for every string property and every string list
 // that the walk meets, with the object that holds the text, the path of that object, and the
-// string property's information (null for a string list visited as a whole).
+// string property's information (null for a string list visited as a whole). A visitor sees
+// the text through a TTextSite (vessa/PropertyWalk.h).
 using TPropProc =
     TEvent<void(TPersistent* Obj, const std::string& Path, const TPropInfo* PropInfo)>;
 
@@ -45,6 +51,8 @@ class TVessa : public TComponent {
   VESSA_PUBLISHED_CLASS(TVessa, TComponent)
 
  public:
+  // Defined in Vessa.cpp: life, the published properties, the shared file, Translate.
+
   // Registers the localiser in Instances and makes its designing state the language state's
   // DesignMode. Raises when the localiser module is not started.
   explicit TVessa(TComponent* owner);
@@ -60,11 +68,6 @@ class TVessa : public TComponent {
   // sets the language of the whole process (SetLanguage).
   const std::string& LangFileName() const;
   void SetLangFileName(std::string value);
-  // The stored test of LangFileName: always stored. Asked while the owner form is being
-  // written and the localiser is not being destroyed, it first captures the form into the
-  // language file and saves it (SaveLang(true)), so a failed capture fails the write. Not
-  // const for that reason; the form writer reaches it through the published table.
-  bool IsLangFileNameStored();
   // PropNamesList itself, so that changes to it act on every localiser. Writing a list with
   // more entries than PropNamesList replaces its contents with a copy; any other is ignored.
   TStrings* PropNames() const;
@@ -82,6 +85,14 @@ class TVessa : public TComponent {
   // and AfterTrans after it. Without an owner only the events fire. An error from a handler
   // or the walk travels on; AfterTrans is then not called.
   void Translate();
+
+  // Defined in Capture.cpp: design-time capture and removal.
+
+  // The stored test of LangFileName: always stored. Asked while the owner form is being
+  // written and the localiser is not being destroyed, it first captures the form into the
+  // language file and saves it (SaveLang(true)), so a failed capture fails the write. Not
+  // const for that reason; the form writer reaches it through the published table.
+  bool IsLangFileNameStored();
   // Writes the language file in the designer. With `Collect`, first captures every enabled
   // text of the owner form, with its font, into the shared file: a new text takes LastIdent
   // + 1, a changed one keeps its identifier, an emptied one loses its entry. A file never
@@ -100,6 +111,8 @@ class TVessa : public TComponent {
   void BeforeDestruction() override;
 
  protected:
+  // Defined in PropertyWalk.cpp: the walk and the translating visitor.
+
   // Visits Obj, whose own path is Path, and everything below it: its string properties in
   // name order, the objects of its class-typed properties (except components), then
   // WalkChildren. Localisers are never entered.
@@ -110,6 +123,9 @@ class TVessa : public TComponent {
   // The translating visitor: replaces an enabled text from the language file and applies
   // the font filed with it.
   void TranslateProp(TPersistent* Obj, const std::string& Path, const TPropInfo* PropInfo);
+
+  // Defined in Capture.cpp: the collecting and removing visitors.
+
   // The collecting visitor: files the current value of an enabled text under the owner's
   // Name and its path, with FFontIndex as its font.
   void CollectProp(TPersistent* Obj, const std::string& Path, const TPropInfo* PropInfo);
@@ -117,10 +133,8 @@ class TVessa : public TComponent {
   void RemoveProp(TPersistent* Obj, const std::string& Path, const TPropInfo* PropInfo);
 
  private:
-  // The shared language file as the editable kind; "Invalid class typecast" otherwise.
-  TvLangFileEdit& EditableLangFile();
-  // A remove pass over Obj, whose path is Path.
-  void RemoveTexts(TPersistent* Obj, const std::string& Path);
+  // Defined in PropertyWalk.cpp.
+
   // Makes the font of Obj's "Font" property, when it has one, the font that later texts are
   // paired with.
   void EnterFont(TPersistent& Obj);
@@ -128,12 +142,20 @@ class TVessa : public TComponent {
   // component; every failure inside is absorbed.
   void WalkNested(TPersistent& Obj, const std::string& Path, const TPropInfo& Prop);
 
+  // Defined in Capture.cpp.
+
+  // The shared language file as the editable kind; "Invalid class typecast" otherwise.
+  TvLangFileEdit& EditableLangFile();
+  // A remove pass over Obj, whose path is Path.
+  void RemoveTexts(TPersistent* Obj, const std::string& Path);
+
+  TTransEvent FBeforeTrans;
+  TTransEvent FAfterTrans;
+  // The state of one walk, overwritten by each pass.
   TPropProc FPropProc;  // the visitor; empty outside a walk
   TWalkMode FMode = TWalkMode::Collect;
   TFont* FFont = nullptr;  // font of the object with a "Font" property entered last; not owned
   int FFontIndex = 0;      // font number of FFont while collecting
-  TTransEvent FBeforeTrans;
-  TTransEvent FAfterTrans;
   // The first text of a collect pass that found no free identifier, as "<form>.<path>"; the
   // walk absorbs failures inside nested objects, so the refusal is raised after the pass.
   std::string FRefusedText;
