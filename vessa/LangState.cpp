@@ -10,7 +10,6 @@ namespace vessa {
 
 namespace {
 
-constexpr std::string_view kInitialLangName = "English";
 constexpr std::string_view kLangFileEnding = ".lng";
 constexpr std::string_view kDefaultPropNames[] = {"+Caption", "+DisplayLabel", "+Hint",
                                                   "+Text",    "+Header",       "+ReportTitle"};
@@ -23,24 +22,27 @@ std::unique_ptr<TStringList> NewNameList(const std::string_view (&names)[N]) {
   return list;
 }
 
+// The state of a module just started: the initial values, with Instances and the two name
+// lists created.
+TLangState StartedState() {
+  TLangState state;
+  state.Instances = std::make_unique<std::vector<TvLocaliser*>>();
+  state.PropNamesList = NewNameList(kDefaultPropNames);
+  state.StrListNames = NewNameList(kDefaultStrListNames);
+  return state;
+}
+
 }  // namespace
 
-constinit std::string CurLangName{kInitialLangName};
-constinit bool LangInitialized = false;
-constinit bool DesignMode = false;
-constinit std::unique_ptr<std::vector<TVessa*>> Instances;
-constinit std::unique_ptr<TStringList> PropNamesList;
-constinit std::unique_ptr<TStringList> StrListNames;
-constinit std::string LangDirPath;
-constinit std::unique_ptr<TvLangFile> SharedLangFile;
+constinit TLangState LangState;
 
-std::unique_ptr<TvLangFile> NewLangFile() {
-  if (DesignMode) return std::make_unique<TvLangFileEdit>(CurLangName);
-  return std::make_unique<TvLangFile>(CurLangName);
+std::unique_ptr<TvLangFile> NewLangFile(std::string_view Name, bool Editable) {
+  if (Editable) return std::make_unique<TvLangFileEdit>(Name);
+  return std::make_unique<TvLangFile>(Name);
 }
 
 void CreateLangFile() {
-  SharedLangFile = NewLangFile();
+  SharedLangFile = NewLangFile(CurLangName, DesignMode);
   // A new, empty language has no locale block of its own: the settings stay as they are.
   if (!SharedLangFile->IsNew()) SharedLangFile->ApplyLocale();
 }
@@ -71,34 +73,27 @@ void SetLanguage(std::string_view Name) {
   LangInitialized = true;
 }
 
-void RegisterInstance(TVessa* vessa) {
+void RegisterInstance(TvLocaliser* localiser) {
   if (Instances == nullptr) throw EVessaModuleError("The localiser module is not started");
-  Instances->push_back(vessa);
+  Instances->push_back(localiser);
 }
 
-void UnregisterInstance(TVessa* vessa) noexcept {
+void UnregisterInstance(TvLocaliser* localiser) noexcept {
   if (Instances == nullptr) return;
-  auto it = std::find(Instances->begin(), Instances->end(), vessa);
+  auto it = std::find(Instances->begin(), Instances->end(), localiser);
   if (it != Instances->end()) Instances->erase(it);
 }
 
 void StartVessaModule() {
   if (VessaModuleStarted()) throw EVessaModuleError("The localiser module is already started");
   RegisterComponentClass<TVessa>();
-  CurLangName = kInitialLangName;
-  LangInitialized = false;
-  LangDirPath.clear();
-  DesignMode = false;
-  Instances = std::make_unique<std::vector<TVessa*>>();
-  PropNamesList = NewNameList(kDefaultPropNames);
-  StrListNames = NewNameList(kDefaultStrListNames);
-  SharedLangFile.reset();
+  LangState = StartedState();
 }
 
 void FinishVessaModule() {
   if (!VessaModuleStarted()) return;
   // Freeing a localiser unregisters it, so the list shrinks with every step.
-  while (!Instances->empty()) Instances->front()->Free();
+  while (!Instances->empty()) Instances->front()->FreeLocaliser();
   Instances.reset();
   StrListNames.reset();
   PropNamesList.reset();

@@ -14,8 +14,8 @@
 //   Application().Run();
 //   DoneApplication();
 //
-// Every variable here is initialised at compile time, so the initial values hold from the
-// start of the process whatever order the translation units start in.
+// The state is initialised at compile time, so the initial values hold from the start of the
+// process whatever order the translation units start in.
 
 #include <cstdint>
 #include <memory>
@@ -25,37 +25,53 @@
 
 #include "langfile/LangFile.h"
 #include "platform/classes/StringList.h"
+#include "vessa/Localiser.h"
 
 namespace vessa {
 
-class TVessa;
+// Everything the language state holds. One object of it, LangState, is the state of the
+// process; start-up puts it back to its initial values in one assignment. Callers use the
+// names below it, which refer to its members.
+struct TLangState {
+  // The current language name, without its ".lng" ending; "English" until a language is set.
+  std::string CurLangName{"English"};
+  // Becomes true at the end of the first SetLanguage that is carried out; stays true until
+  // the module is started again.
+  bool LangInitialized = false;
+  // The designing state of the most recently constructed localiser. Chooses the class of the
+  // shared language file: the editable TvLangFileEdit when true.
+  bool DesignMode = false;
+  // Every live localiser in order of registration. The list does not own them: each belongs
+  // to its window. Exists between start-up and shut-down.
+  std::unique_ptr<std::vector<TvLocaliser*>> Instances;
+  // The names of the string properties that are translated, each with a leading "+"; the
+  // object behind every localiser's PropNames. Unsorted, searched case-insensitively.
+  std::unique_ptr<TStringList> PropNamesList;
+  // The names of the string-list properties whose contents are translated. Unsorted,
+  // searched case-insensitively; not changed after start-up.
+  std::unique_ptr<TStringList> StrListNames;
+  // The directory that GetLanguages lists; the value behind every localiser's LangDir. It
+  // plays no part in locating the language file that is loaded.
+  std::string LangDirPath;
+  // The one language file object of the process, owned here; null when there is none.
+  std::unique_ptr<TvLangFile> SharedLangFile;
+};
 
-// The current language name, without its ".lng" ending; "English" until a language is set.
-extern std::string CurLangName;
-// Becomes true at the end of the first SetLanguage that is carried out; stays true until the
-// module's shut-down.
-extern bool LangInitialized;
-// The designing state of the most recently constructed localiser. Chooses the class of the
-// shared language file: the editable TvLangFileEdit when true.
-extern bool DesignMode;
-// Every live localiser in order of creation. The list does not own them: each belongs to its
-// form. Exists between start-up and shut-down.
-extern std::unique_ptr<std::vector<TVessa*>> Instances;
-// The names of the string properties that are translated, each with a leading "+"; the object
-// behind every localiser's PropNames. Unsorted, searched case-insensitively.
-extern std::unique_ptr<TStringList> PropNamesList;
-// The names of the string-list properties whose contents are translated. Unsorted, searched
-// case-insensitively; not changed after start-up.
-extern std::unique_ptr<TStringList> StrListNames;
-// The directory that GetLanguages lists; the value behind every localiser's LangDir. It plays
-// no part in locating the language file that is loaded.
-extern std::string LangDirPath;
-// The one language file object of the process, owned here; null when there is none.
-extern std::unique_ptr<TvLangFile> SharedLangFile;
+extern TLangState LangState;
 
-// A new language file object for CurLangName, of the editable kind when DesignMode is set.
-// Resolves the name to a path and reads the file (an absent file is created empty).
-std::unique_ptr<TvLangFile> NewLangFile();
+// The members of LangState under the names the localiser, the tools and applications use.
+inline constinit std::string& CurLangName = LangState.CurLangName;
+inline constinit bool& LangInitialized = LangState.LangInitialized;
+inline constinit bool& DesignMode = LangState.DesignMode;
+inline constinit std::unique_ptr<std::vector<TvLocaliser*>>& Instances = LangState.Instances;
+inline constinit std::unique_ptr<TStringList>& PropNamesList = LangState.PropNamesList;
+inline constinit std::unique_ptr<TStringList>& StrListNames = LangState.StrListNames;
+inline constinit std::string& LangDirPath = LangState.LangDirPath;
+inline constinit std::unique_ptr<TvLangFile>& SharedLangFile = LangState.SharedLangFile;
+
+// A new language file object for the language Name, of the editable kind when Editable is
+// set. Resolves the name to a path and reads the file (an absent file is created empty).
+std::unique_ptr<TvLangFile> NewLangFile(std::string_view Name, bool Editable);
 // Creates SharedLangFile for CurLangName and, when a file was read, applies its locale block
 // to FormatSettings. Called only when there is no shared file.
 void CreateLangFile();
@@ -70,16 +86,17 @@ std::string GetLangStr(std::uint16_t Ident);
 // equals CurLangName exactly and a language is set.
 void SetLanguage(std::string_view Name);
 
-// Adds `vessa` to Instances (its constructor calls this). Raises when the module is not
+// Adds `localiser` to Instances (its constructor calls this). Raises when the module is not
 // started.
-void RegisterInstance(TVessa* vessa);
-// Removes `vessa` from Instances (its destructor calls this); nothing when it is not there.
-void UnregisterInstance(TVessa* vessa) noexcept;
+void RegisterInstance(TvLocaliser* localiser);
+// Removes `localiser` from Instances (its destructor calls this); nothing when it is not
+// there.
+void UnregisterInstance(TvLocaliser* localiser) noexcept;
 
-// The module's start-up step: registers TVessa with the class registry, creates Instances
-// and the two name lists with their defaults, and puts every variable at its initial value,
-// so that a module started again after its shut-down begins like a new process. Starting it
-// again before FinishVessaModule raises.
+// The module's start-up step: registers TVessa with the class registry and puts LangState at
+// its initial values with Instances and the two name lists created, so that a module started
+// again after its shut-down begins like a new process. Starting it again before
+// FinishVessaModule raises.
 void StartVessaModule();
 // The module's shut-down step: frees every localiser still registered (freeing one takes it
 // out of Instances and out of its owner), then Instances, the two name lists and the shared

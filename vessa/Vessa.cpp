@@ -65,7 +65,7 @@ void TVessa::SetPropNames(TStrings* value) {
 }
 
 TvLangFile* TVessa::GetLangFile() {
-  if (SharedLangFile == nullptr) SharedLangFile = NewLangFile();
+  if (SharedLangFile == nullptr) SharedLangFile = NewLangFile(CurLangName, DesignMode);
   return SharedLangFile.get();
 }
 

@@ -25,6 +25,7 @@
 #include "platform/classes/Event.h"
 #include "platform/classes/Strings.h"
 #include "platform/graphics/Font.h"
+#include "vessa/Localiser.h"
 
 namespace vessa {
 
@@ -47,7 +48,7 @@ enum class TWalkMode : std::uint8_t {
   Remove = 2,     // remove texts from the language file (designer); fonts are ignored
 };
 
-class TVessa : public TComponent {
+class TVessa : public TComponent, public TvLocaliser {
   VESSA_PUBLISHED_CLASS(TVessa, TComponent)
 
  public:
@@ -84,7 +85,9 @@ class TVessa : public TComponent {
   // Translates the owner's component tree into the current language, with BeforeTrans before
   // and AfterTrans after it. Without an owner only the events fire. An error from a handler
   // or the walk travels on; AfterTrans is then not called.
-  void Translate();
+  void Translate() override;
+  // Frees the localiser through TComponent::Free, at the module's shut-down.
+  void FreeLocaliser() override { Free(); }
 
   // Defined in Capture.cpp: design-time capture and removal.
 

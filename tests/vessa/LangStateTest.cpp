@@ -184,7 +184,7 @@ TEST_F(LangStateTest, DestroyedFormLeavesTheRegistryAndTheSharedFileStays) {
   EventLog().clear();
 
   second.reset();
-  EXPECT_EQ(*Instances, std::vector<TVessa*>{Vessa});
+  EXPECT_EQ(*Instances, std::vector<TvLocaliser*>{Vessa});
   EXPECT_EQ(SharedLangFile.get(), shared);
 
   SetLanguage("russian");
