@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "langfile/LangFileNameToPath.h"
+#include "langfile/LangFormat.h"
 #include "langfile/LangReader.h"
 #include "platform/runtime/FormatSettings.h"
 #include "platform/runtime/Streams.h"
@@ -11,15 +12,6 @@
 namespace vessa {
 
 namespace {
-
-constexpr std::size_t kReservedAfterHeader = 10;
-constexpr std::size_t kReservedAfterFonts = 20;
-// The fewest bytes an entry can take: a font (empty name, size, style), a name (its length
-// byte), a component or a property (an empty byte string and a 16-bit number).
-constexpr std::size_t kLeastFontBytes = 4;
-constexpr std::size_t kLeastNameBytes = 1;
-constexpr std::size_t kLeastCompBytes = 3;
-constexpr std::size_t kLeastPropBytes = 3;
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
@@ -103,11 +95,11 @@ void TvLangFile::LoadFromBytes(std::span<const std::uint8_t> bytes, TLangFilePro
 
 void TvLangFile::Parse(TvLangReader& reader) {
   ReadHeader(reader);
-  reader.BeginSection("reserved block after the header");
-  reader.Skip(kReservedAfterHeader);
+  reader.BeginSection(LangFormat::Section::AfterHeader);
+  reader.Skip(LangFormat::ReservedAfterHeader);
   ReadFonts(reader);
-  reader.BeginSection("reserved block after the font table");
-  reader.Skip(kReservedAfterFonts);
+  reader.BeginSection(LangFormat::Section::AfterFonts);
+  reader.Skip(LangFormat::ReservedAfterFonts);
   ReadNames(reader);
   std::vector<TFiledIdent> filed;
   ReadPropIndex(reader, filed);
@@ -117,18 +109,19 @@ void TvLangFile::Parse(TvLangReader& reader) {
 }
 
 void TvLangFile::ReadHeader(TvLangReader& reader) {
-  reader.BeginSection("header");
+  reader.BeginSection(LangFormat::Section::Header);
   const std::size_t start = reader.Offset();
   const std::string_view magic = reader.ReadBytes(LangCapacity::Magic);
-  if (magic != "LF") {
-    reader.ReportFatal(start, "the file does not begin with \"LF\"");
+  if (magic != LangFormat::Magic) {
+    reader.ReportFatal(start, "the file does not begin with " + Quoted(LangFormat::Magic));
     throw Exception("Not a language file or old version (1.1)");
   }
   FHeader.Magic = magic;
   const std::size_t versionOffset = reader.Offset();
   FHeader.Version = reader.ReadBytes(LangCapacity::Version);
-  FOffsetSize = FHeader.Version == "1.50" ? 2 : 4;
-  if (reader.Diagnosing() && FHeader.Version != "1.50" && FHeader.Version != "2.00") {
+  FOffsetSize = LangFormat::OffsetSize(FHeader.Version);
+  if (reader.Diagnosing() && FHeader.Version != LangFormat::Version150 &&
+      FHeader.Version != LangFormat::Version200) {
     reader.Report(versionOffset, "unknown version " + Quoted(FHeader.Version) +
                                      "; read with 4-byte string offsets");
   }
@@ -138,7 +131,7 @@ void TvLangFile::ReadHeader(TvLangReader& reader) {
 
 void TvLangFile::ReadFonts(TvLangReader& reader) {
   ClearFonts();
-  reader.BeginSection("font table");
+  reader.BeginSection(LangFormat::Section::Fonts);
   FFontSectionByte = reader.ReadByte();
   const std::size_t countOffset = reader.Offset();
   const std::int32_t count = reader.ReadInt32();
@@ -148,7 +141,7 @@ void TvLangFile::ReadFonts(TvLangReader& reader) {
     }
     return;
   }
-  reader.RequireEntries(static_cast<std::size_t>(count), kLeastFontBytes);
+  reader.RequireEntries(static_cast<std::size_t>(count), LangFormat::LeastFontBytes);
   FFonts.reserve(static_cast<std::size_t>(count));
   for (std::int32_t i = 0; i < count; ++i) {
     auto item = std::make_unique<TvFontItem>();
@@ -160,15 +153,15 @@ void TvLangFile::ReadFonts(TvLangReader& reader) {
 }
 
 void TvLangFile::ReadNames(TvLangReader& reader) {
-  reader.BeginSection("name list");
-  const std::uint16_t count = reader.ReadCount(kLeastNameBytes);
+  reader.BeginSection(LangFormat::Section::Names);
+  const std::uint16_t count = reader.ReadCount(LangFormat::LeastNameBytes);
   for (std::uint16_t i = 0; i < count; ++i) FNameList.Add(std::string(reader.ReadByteString()));
 }
 
 void TvLangFile::ReadPropIndex(TvLangReader& reader, std::vector<TFiledIdent>& filed) {
-  reader.BeginSection("property index");
+  reader.BeginSection(LangFormat::Section::PropIndex);
   FProps.Clear();
-  const std::uint16_t compCount = reader.ReadCount(kLeastCompBytes);
+  const std::uint16_t compCount = reader.ReadCount(LangFormat::LeastCompBytes);
   std::string_view previousKey;
   for (std::uint16_t c = 0; c < compCount; ++c) {
     const std::size_t keyOffset = reader.Offset();
@@ -177,7 +170,7 @@ void TvLangFile::ReadPropIndex(TvLangReader& reader, std::vector<TFiledIdent>& f
       CheckOrder(reader, keyOffset, previousKey, key, "component key");
     }
     previousKey = key;
-    const std::uint16_t propCount = reader.ReadCount(kLeastPropBytes);
+    const std::uint16_t propCount = reader.ReadCount(LangFormat::LeastPropBytes);
     // A component whose last path was removed is stored with no paths; it stays in the
     // index, so that saving the file again writes it as it was.
     if (propCount == 0) FProps.AddKey(key);
@@ -198,9 +191,9 @@ void TvLangFile::ReadPropIndex(TvLangReader& reader, std::vector<TFiledIdent>& f
 }
 
 std::size_t TvLangFile::ReadIdentTable(TvLangReader& reader) {
-  reader.BeginSection("identifier table");
+  reader.BeginSection(LangFormat::Section::Idents);
   FIdents.clear();
-  const std::size_t entrySize = 4 + static_cast<std::size_t>(FOffsetSize);
+  const std::size_t entrySize = LangFormat::IdentEntrySize(FOffsetSize);
   const std::uint16_t count = reader.ReadCount(entrySize);
   const std::size_t firstEntry = reader.Offset();
   FIdents.reserve(count);
@@ -231,16 +224,16 @@ std::size_t TvLangFile::ReadIdentTable(TvLangReader& reader) {
 }
 
 void TvLangFile::ReadStringPool(TvLangReader& reader, std::size_t firstEntryOffset) {
-  reader.BeginSection("string pool");
+  reader.BeginSection(LangFormat::Section::Pool);
   const std::size_t poolStart = reader.Offset();
   const std::string_view pool = reader.ReadRest();
-  const std::size_t entrySize = 4 + static_cast<std::size_t>(FOffsetSize);
+  const std::size_t entrySize = LangFormat::IdentEntrySize(FOffsetSize);
   for (std::size_t i = 0; i < FIdents.size(); ++i) {
     TvIdentRec& rec = FIdents[i];
     if (rec.Offset >= pool.size()) {
       // An offset that leaves the pool has no string to give.
       if (reader.Diagnosing()) {
-        reader.Report("identifier table", firstEntryOffset + i * entrySize,
+        reader.Report(LangFormat::Section::Idents, firstEntryOffset + i * entrySize,
                       "identifier " + std::to_string(rec.Ident) + " has offset " +
                           std::to_string(rec.Offset) + ", outside the pool of " +
                           std::to_string(pool.size()) + " bytes; read as empty");
@@ -266,33 +259,15 @@ void TvLangFile::ReportMissingIdents(TvLangReader& reader,
                                      const std::vector<TFiledIdent>& filed) const {
   for (const TFiledIdent& entry : filed) {
     if (FindIdent(entry.Ident) != -1) continue;
-    reader.Report("property index", entry.Offset,
+    reader.Report(LangFormat::Section::PropIndex, entry.Offset,
                   Quoted(entry.Key) + " " + Quoted(entry.Path) + " names identifier " +
                       std::to_string(entry.Ident) + ", which the identifier table lacks");
   }
 }
 
 void TvLangFile::ApplyLocale() const {
-  TFormatSettings& s = FormatSettings;
-  const TvLangHeader& h = FHeader;
-  s.CurrencyString = h.CurrencyString;
-  s.CurrencyFormat = h.CurrencyFormat;
-  s.NegCurrFormat = h.NegCurrFormat;
-  s.ThousandSeparator = h.ThousandSeparator;
-  s.DecimalSeparator = h.DecimalSeparator;
-  s.CurrencyDecimals = h.CurrencyDecimals;
-  s.DateSeparator = h.DateSeparator;
-  s.ShortDateFormat = h.ShortDateFormat;
-  s.LongDateFormat = h.LongDateFormat;
-  s.TimeSeparator = h.TimeSeparator;
-  s.TimeAMString = h.TimeAMString;
-  s.TimePMString = h.TimePMString;
-  s.ShortTimeFormat = h.ShortTimeFormat;
-  s.LongTimeFormat = h.LongTimeFormat;
-  s.ShortMonthNames = h.ShortMonthNames;
-  s.LongMonthNames = h.LongMonthNames;
-  s.ShortDayNames = h.ShortDayNames;
-  s.LongDayNames = h.LongDayNames;
+  const TLocaleCopy copy;
+  VisitLocaleFields(copy, FormatSettings, FHeader);
 }
 
 int TvLangFile::FindIdent(std::uint16_t ident) const {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "langfile/LangFileNameToPath.h"
+#include "langfile/LangFormat.h"
 #include "langfile/LangWriter.h"
 #include "platform/runtime/FormatSettings.h"
 #include "platform/runtime/Streams.h"
@@ -11,11 +12,6 @@
 namespace vessa {
 
 namespace {
-
-constexpr std::size_t kReservedAfterHeader = 10;
-constexpr std::size_t kReservedAfterFonts = 20;
-constexpr std::string_view kMagic = "LF";
-constexpr std::string_view kVersion = "2.00";
 
 // Writes the header fields, in the order of VisitHeaderFields.
 struct THeaderWriter {
@@ -40,16 +36,6 @@ struct THeaderWriter {
   }
 };
 
-std::string Cut(const std::string& text, std::size_t capacity) {
-  return std::string(CutToCapacity(text, capacity));
-}
-
-template <std::size_t N>
-void CutAll(std::array<std::string, N>& to, const std::array<std::string, N>& from,
-            std::size_t capacity) {
-  for (std::size_t i = 0; i < N; ++i) to[i] = Cut(from[i], capacity);
-}
-
 }  // namespace
 
 TvLangFileEdit::TvLangFileEdit(std::string_view languageName)
@@ -65,8 +51,8 @@ void TvLangFileEdit::Save() {
   TAtomicFileStream stream(FFileName);
   stream.WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
   stream.Commit();
-  FHeader.Magic = kMagic;
-  FHeader.Version = kVersion;
+  FHeader.Magic = LangFormat::Magic;
+  FHeader.Version = LangFormat::Version200;
   for (std::size_t i = 0; i < FIdents.size(); ++i) FIdents[i].Offset = offsets[i];
   FIsNew = false;
 }
@@ -79,29 +65,29 @@ std::vector<std::uint8_t> TvLangFileEdit::SaveToBytes() const {
 std::vector<std::uint8_t> TvLangFileEdit::BuildFile(std::vector<std::uint32_t>& offsets) const {
   TvLangWriter writer(FFileName);
   WriteHeader(writer);
-  writer.BeginSection("reserved block after the header");
-  writer.WriteZeros(kReservedAfterHeader);
+  writer.BeginSection(LangFormat::Section::AfterHeader);
+  writer.WriteZeros(LangFormat::ReservedAfterHeader);
   WriteFonts(writer);
-  writer.BeginSection("reserved block after the font table");
-  writer.WriteZeros(kReservedAfterFonts);
+  writer.BeginSection(LangFormat::Section::AfterFonts);
+  writer.WriteZeros(LangFormat::ReservedAfterFonts);
   WriteNames(writer);
   WritePropIndex(writer);
   const std::string pool = WriteIdentTable(writer, offsets);
-  writer.BeginSection("string pool");
+  writer.BeginSection(LangFormat::Section::Pool);
   writer.WriteBytes(pool);
   return writer.TakeBytes();
 }
 
 void TvLangFileEdit::WriteHeader(TvLangWriter& writer) const {
-  writer.BeginSection("header");
-  writer.WriteBytes(kMagic);
-  writer.WriteBytes(kVersion);
+  writer.BeginSection(LangFormat::Section::Header);
+  writer.WriteBytes(LangFormat::Magic);
+  writer.WriteBytes(LangFormat::Version200);
   THeaderWriter fields{writer};
   VisitHeaderFields(FHeader, fields);
 }
 
 void TvLangFileEdit::WriteFonts(TvLangWriter& writer) const {
-  writer.BeginSection("font table");
+  writer.BeginSection(LangFormat::Section::Fonts);
   writer.WriteByte(FFontSectionByte);
   writer.CheckLimit(FFonts.size(), std::numeric_limits<std::int32_t>::max(), "the number of fonts");
   writer.WriteInt32(static_cast<std::int32_t>(FFonts.size()));
@@ -113,13 +99,13 @@ void TvLangFileEdit::WriteFonts(TvLangWriter& writer) const {
 }
 
 void TvLangFileEdit::WriteNames(TvLangWriter& writer) const {
-  writer.BeginSection("name list");
+  writer.BeginSection(LangFormat::Section::Names);
   writer.WriteCount(static_cast<std::size_t>(FNameList.Count()), "the number of names");
   for (int i = 0; i < FNameList.Count(); ++i) writer.WriteByteString(FNameList.Strings(i), "name");
 }
 
 void TvLangFileEdit::WritePropIndex(TvLangWriter& writer) const {
-  writer.BeginSection("property index");
+  writer.BeginSection(LangFormat::Section::PropIndex);
   const TStringList& comps = FProps.Comps();
   writer.WriteCount(static_cast<std::size_t>(comps.Count()), "the number of components");
   for (int c = 0; c < comps.Count(); ++c) {
@@ -137,7 +123,7 @@ void TvLangFileEdit::WritePropIndex(TvLangWriter& writer) const {
 
 std::string TvLangFileEdit::WriteIdentTable(TvLangWriter& writer,
                                             std::vector<std::uint32_t>& offsets) const {
-  writer.BeginSection("identifier table");
+  writer.BeginSection(LangFormat::Section::Idents);
   writer.WriteCount(FIdents.size(), "the number of identifiers");
   std::size_t poolSize = 0;
   for (const TvIdentRec& rec : FIdents) poolSize += rec.Str.size() + 1;
@@ -162,26 +148,8 @@ std::string TvLangFileEdit::WriteIdentTable(TvLangWriter& writer,
 }
 
 void TvLangFileEdit::CaptureLocale() {
-  const TFormatSettings& s = FormatSettings;
-  TvLangHeader& h = FHeader;
-  h.CurrencyString = Cut(s.CurrencyString, LangCapacity::CurrencyString);
-  h.CurrencyFormat = s.CurrencyFormat;
-  h.NegCurrFormat = s.NegCurrFormat;
-  h.ThousandSeparator = s.ThousandSeparator;
-  h.DecimalSeparator = s.DecimalSeparator;
-  h.CurrencyDecimals = s.CurrencyDecimals;
-  h.DateSeparator = s.DateSeparator;
-  h.ShortDateFormat = Cut(s.ShortDateFormat, LangCapacity::ShortDateFormat);
-  h.LongDateFormat = Cut(s.LongDateFormat, LangCapacity::LongDateFormat);
-  h.TimeSeparator = s.TimeSeparator;
-  h.TimeAMString = Cut(s.TimeAMString, LangCapacity::TimeAmPm);
-  h.TimePMString = Cut(s.TimePMString, LangCapacity::TimeAmPm);
-  h.ShortTimeFormat = Cut(s.ShortTimeFormat, LangCapacity::TimeFormat);
-  h.LongTimeFormat = Cut(s.LongTimeFormat, LangCapacity::TimeFormat);
-  CutAll(h.ShortMonthNames, s.ShortMonthNames, LangCapacity::ShortName);
-  CutAll(h.LongMonthNames, s.LongMonthNames, LangCapacity::LongName);
-  CutAll(h.ShortDayNames, s.ShortDayNames, LangCapacity::ShortName);
-  CutAll(h.LongDayNames, s.LongDayNames, LangCapacity::LongName);
+  const TLocaleCopy copy{.FitCapacity = true};
+  VisitLocaleFields(copy, FHeader, FormatSettings);
 }
 
 std::uint16_t TvLangFileEdit::LastIdent() const {

@@ -1,28 +1,19 @@
 #pragma once
 
 // The header of a language file: signature, version, the locale block whose values become
-// FormatSettings, and the extra fields that are carried unchanged.
+// FormatSettings, and the extra fields that are carried unchanged. The field lists below are
+// the one description of the header's layout; langfile/LangFormat.h holds the rest.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "langfile/LangFormat.h"
+#include "platform/runtime/Text.h"
 
 namespace vessa {
-
-// Capacities of the header's text fields in bytes. A file never holds a longer text.
-namespace LangCapacity {
-inline constexpr std::size_t Magic = 2;
-inline constexpr std::size_t Version = 4;
-inline constexpr std::size_t CurrencyString = 10;
-inline constexpr std::size_t ShortDateFormat = 12;
-inline constexpr std::size_t LongDateFormat = 30;
-inline constexpr std::size_t TimeAmPm = 6;     // TimeAMString and TimePMString
-inline constexpr std::size_t TimeFormat = 20;  // ShortTimeFormat and LongTimeFormat
-inline constexpr std::size_t ShortName = 6;    // each short month and day name
-inline constexpr std::size_t LongName = 20;    // each long month and day name
-inline constexpr std::size_t ExtraName = 10;
-}  // namespace LangCapacity
 
 struct TvLangHeader {
   std::string Magic;    // "LF" in every language file
@@ -52,34 +43,66 @@ struct TvLangHeader {
   std::uint8_t HeaderEndByte = 0;
 };
 
-// The header's fields after Magic and Version, in file order, each with its name and form.
-// Reading and writing both walk this one list, so the two cannot drift apart. `header` may be
-// const for the writer; the visitor offers Text, Texts, Byte, Char, Word and Int32s.
+// The locale block: the header fields that become FormatSettings, in file order, each with
+// its name and form. Each field reaches the visitor with its value in every object given,
+// so one list serves a header alone (`visitor.Text(name, header.Field, capacity)`) and a
+// header paired with FormatSettings, which has the same members under the same names
+// (`visitor.Text(name, to.Field, from.Field, capacity)`). The visitor offers Text, Texts,
+// Byte and Char.
+template <class Visitor, class... Locales>
+void VisitLocaleFields(Visitor& visitor, Locales&... locales) {
+  visitor.Text("CurrencyString", locales.CurrencyString..., LangCapacity::CurrencyString);
+  visitor.Byte("CurrencyFormat", locales.CurrencyFormat...);
+  visitor.Byte("NegCurrFormat", locales.NegCurrFormat...);
+  visitor.Char("ThousandSeparator", locales.ThousandSeparator...);
+  visitor.Char("DecimalSeparator", locales.DecimalSeparator...);
+  visitor.Byte("CurrencyDecimals", locales.CurrencyDecimals...);
+  visitor.Char("DateSeparator", locales.DateSeparator...);
+  visitor.Text("ShortDateFormat", locales.ShortDateFormat..., LangCapacity::ShortDateFormat);
+  visitor.Text("LongDateFormat", locales.LongDateFormat..., LangCapacity::LongDateFormat);
+  visitor.Char("TimeSeparator", locales.TimeSeparator...);
+  visitor.Text("TimeAMString", locales.TimeAMString..., LangCapacity::TimeAmPm);
+  visitor.Text("TimePMString", locales.TimePMString..., LangCapacity::TimeAmPm);
+  visitor.Text("ShortTimeFormat", locales.ShortTimeFormat..., LangCapacity::TimeFormat);
+  visitor.Text("LongTimeFormat", locales.LongTimeFormat..., LangCapacity::TimeFormat);
+  visitor.Texts("ShortMonthNames", locales.ShortMonthNames..., LangCapacity::ShortName);
+  visitor.Texts("LongMonthNames", locales.LongMonthNames..., LangCapacity::LongName);
+  visitor.Texts("ShortDayNames", locales.ShortDayNames..., LangCapacity::ShortName);
+  visitor.Texts("LongDayNames", locales.LongDayNames..., LangCapacity::LongName);
+}
+
+// The header's fields after Magic and Version, in file order, each with its name and form:
+// the locale block, then the fields carried unchanged. Reading and writing both walk this one
+// list, so the two cannot drift apart. `header` may be const for the writer; the visitor
+// offers Text, Texts, Byte, Char, Word and Int32s.
 template <class Header, class Visitor>
 void VisitHeaderFields(Header& header, Visitor& visitor) {
-  visitor.Text("CurrencyString", header.CurrencyString, LangCapacity::CurrencyString);
-  visitor.Byte("CurrencyFormat", header.CurrencyFormat);
-  visitor.Byte("NegCurrFormat", header.NegCurrFormat);
-  visitor.Char("ThousandSeparator", header.ThousandSeparator);
-  visitor.Char("DecimalSeparator", header.DecimalSeparator);
-  visitor.Byte("CurrencyDecimals", header.CurrencyDecimals);
-  visitor.Char("DateSeparator", header.DateSeparator);
-  visitor.Text("ShortDateFormat", header.ShortDateFormat, LangCapacity::ShortDateFormat);
-  visitor.Text("LongDateFormat", header.LongDateFormat, LangCapacity::LongDateFormat);
-  visitor.Char("TimeSeparator", header.TimeSeparator);
-  visitor.Text("TimeAMString", header.TimeAMString, LangCapacity::TimeAmPm);
-  visitor.Text("TimePMString", header.TimePMString, LangCapacity::TimeAmPm);
-  visitor.Text("ShortTimeFormat", header.ShortTimeFormat, LangCapacity::TimeFormat);
-  visitor.Text("LongTimeFormat", header.LongTimeFormat, LangCapacity::TimeFormat);
-  visitor.Texts("ShortMonthNames", header.ShortMonthNames, LangCapacity::ShortName);
-  visitor.Texts("LongMonthNames", header.LongMonthNames, LangCapacity::LongName);
-  visitor.Texts("ShortDayNames", header.ShortDayNames, LangCapacity::ShortName);
-  visitor.Texts("LongDayNames", header.LongDayNames, LangCapacity::LongName);
+  VisitLocaleFields(visitor, header);
   visitor.Texts("ExtraNames", header.ExtraNames, LangCapacity::ExtraName);
   visitor.Int32s("ExtraValues", header.ExtraValues);
   visitor.Word("ExtraWord", header.ExtraWord);
   visitor.Byte("ExtraByte", header.ExtraByte);
   visitor.Byte("HeaderEndByte", header.HeaderEndByte);
 }
+
+// The visitor that copies the locale block from one object to another through
+// VisitLocaleFields(copy, to, from): a header into FormatSettings, or FormatSettings into a
+// header. With FitCapacity, a text longer than its field's capacity keeps its first bytes up
+// to a character boundary, so that the header can be written.
+struct TLocaleCopy {
+  bool FitCapacity = false;
+
+  void Text(std::string_view, std::string& to, const std::string& from,
+            std::size_t capacity) const {
+    to = FitCapacity ? std::string(CutToCapacity(from, capacity)) : from;
+  }
+  template <std::size_t N>
+  void Texts(std::string_view field, std::array<std::string, N>& to,
+             const std::array<std::string, N>& from, std::size_t capacity) const {
+    for (std::size_t i = 0; i < N; ++i) Text(field, to[i], from[i], capacity);
+  }
+  void Byte(std::string_view, std::uint8_t& to, std::uint8_t from) const { to = from; }
+  void Char(std::string_view, char& to, char from) const { to = from; }
+};
 
 }  // namespace vessa

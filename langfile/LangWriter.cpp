@@ -3,14 +3,13 @@
 #include <cstring>
 
 #include "langfile/LangFileErrors.h"
+#include "langfile/LangFormat.h"
 #include "platform/runtime/Text.h"
 
 namespace vessa {
 
 namespace {
 
-constexpr std::size_t kByteStringLimit = 255;
-constexpr std::size_t kCountLimit = 65535;
 // How much of an offending value a refusal quotes.
 constexpr std::size_t kQuoteLength = 40;
 
@@ -60,9 +59,10 @@ void TvLangWriter::WriteBytes(std::string_view bytes) {
 }
 
 void TvLangWriter::WriteByteString(std::string_view text, std::string_view what) {
-  if (text.size() > kByteStringLimit) {
+  if (text.size() > LangFormat::ByteStringLimit) {
     Refuse(std::string(what) + " " + Quote(text) + " is " + std::to_string(text.size()) +
-           " bytes long; a language file holds at most 255");
+           " bytes long; a language file holds at most " +
+           std::to_string(LangFormat::ByteStringLimit));
   }
   WriteByte(static_cast<std::uint8_t>(text.size()));
   WriteBytes(text);
@@ -87,7 +87,7 @@ void TvLangWriter::CheckLimit(std::size_t value, std::size_t limit, std::string_
 }
 
 void TvLangWriter::WriteCount(std::size_t count, std::string_view what) {
-  CheckLimit(count, kCountLimit, what);
+  CheckLimit(count, LangFormat::CountLimit, what);
   WriteWord(static_cast<std::uint16_t>(count));
 }
 

@@ -1,10 +1,10 @@
 #include "vessa/Capture.h"
 
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "langfile/LangFileEdit.h"
+#include "langfile/LangFormat.h"
 #include "platform/runtime/FormatSettings.h"
 #include "vessa/LangState.h"
 #include "vessa/PropertyWalk.h"
@@ -12,15 +12,9 @@
 
 namespace vessa {
 
-namespace {
-
-constexpr std::uint16_t kLastIdent = std::numeric_limits<std::uint16_t>::max();
-
-}  // namespace
-
 ENoFreeIdent::ENoFreeIdent(std::string_view text)
     : Exception("No free identifier for " + std::string(text) +
-                ": the language file holds identifier " + std::to_string(kLastIdent)) {}
+                ": the language file holds identifier " + std::to_string(LangFormat::LastIdent)) {}
 
 bool TVessa::IsLangFileNameStored() {
   // Only a write of the whole form captures it: writing the localiser alone does not.
@@ -67,7 +61,7 @@ void TVessa::CollectProp(TPersistent* Obj, const std::string& Path, const TPropI
       file.SetIdentStr(file.Props().Ident(), std::move(value), font);
     }
   } else if (!value.empty()) {
-    if (file.LastIdent() == kLastIdent) {
+    if (file.LastIdent() == LangFormat::LastIdent) {
       if (FRefusedText.empty()) FRefusedText = form + "." + path;
       return;
     }

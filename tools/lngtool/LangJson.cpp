@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "langfile/LangFormat.h"
 #include "tools/lngtool/Command.h"
 
 namespace vessa::lngtool {
@@ -13,19 +14,8 @@ namespace vessa::lngtool {
 namespace {
 
 constexpr std::size_t kNoCapacity = std::numeric_limits<std::size_t>::max();
-constexpr std::size_t kByteStringCapacity = 255;
-constexpr std::size_t kMaxCount = 65535;
-
-// The header fields that are carried along but are not part of the locale block.
-constexpr std::array<std::string_view, 5> kExtraFields{"ExtraNames", "ExtraValues", "ExtraWord",
-                                                       "ExtraByte", "HeaderEndByte"};
-
-bool IsExtraField(std::string_view field) {
-  for (const std::string_view extra : kExtraFields) {
-    if (field == extra) return true;
-  }
-  return false;
-}
+constexpr std::size_t kByteStringCapacity = LangFormat::ByteStringLimit;
+constexpr std::size_t kMaxCount = LangFormat::CountLimit;
 
 std::string ToHex(std::string_view bytes) {
   std::string hex;
@@ -187,32 +177,24 @@ class TJsonIn {
 struct THeaderToJson {
   TJson& Out;
   const TTextCodec& Codec;
-  bool LocaleOnly;
-
-  bool Skip(std::string_view field) const { return LocaleOnly && IsExtraField(field); }
 
   void Text(std::string_view field, const std::string& value, std::size_t) {
-    if (!Skip(field)) Out[std::string(field)] = EncodeText(value, Codec);
+    Out[std::string(field)] = EncodeText(value, Codec);
   }
   template <std::size_t N>
   void Texts(std::string_view field, const std::array<std::string, N>& values, std::size_t) {
-    if (Skip(field)) return;
     TJson items = TJson::array();
     for (const auto& value : values) items.push_back(EncodeText(value, Codec));
     Out[std::string(field)] = std::move(items);
   }
-  void Byte(std::string_view field, std::uint8_t value) {
-    if (!Skip(field)) Out[std::string(field)] = value;
-  }
+  void Byte(std::string_view field, std::uint8_t value) { Out[std::string(field)] = value; }
   void Char(std::string_view field, char value) {
-    if (!Skip(field)) Out[std::string(field)] = EncodeText(std::string_view(&value, 1), Codec);
+    Out[std::string(field)] = EncodeText(std::string_view(&value, 1), Codec);
   }
-  void Word(std::string_view field, std::uint16_t value) {
-    if (!Skip(field)) Out[std::string(field)] = value;
-  }
+  void Word(std::string_view field, std::uint16_t value) { Out[std::string(field)] = value; }
   template <std::size_t N>
   void Int32s(std::string_view field, const std::array<std::int32_t, N>& values) {
-    if (!Skip(field)) Out[std::string(field)] = values;
+    Out[std::string(field)] = values;
   }
 };
 
@@ -220,31 +202,24 @@ struct THeaderToJson {
 struct THeaderFromJson {
   TJsonIn& In;
   const TTextCodec& Codec;
-  bool LocaleOnly;
-
-  bool Skip(std::string_view field) const { return LocaleOnly && IsExtraField(field); }
 
   void Text(std::string_view field, std::string& value, std::size_t capacity) {
-    if (!Skip(field)) value = In.Member(field).Text(Codec, capacity);
+    value = In.Member(field).Text(Codec, capacity);
   }
   template <std::size_t N>
   void Texts(std::string_view field, std::array<std::string, N>& values, std::size_t capacity) {
-    if (Skip(field)) return;
     const auto items = In.Member(field).Items(N, N);
     for (std::size_t i = 0; i < N; ++i) values[i] = items[i].Text(Codec, capacity);
   }
   void Byte(std::string_view field, std::uint8_t& value) {
-    if (!Skip(field)) value = static_cast<std::uint8_t>(In.Member(field).Unsigned(0xFF));
+    value = static_cast<std::uint8_t>(In.Member(field).Unsigned(0xFF));
   }
-  void Char(std::string_view field, char& value) {
-    if (!Skip(field)) value = In.Member(field).Char(Codec);
-  }
+  void Char(std::string_view field, char& value) { value = In.Member(field).Char(Codec); }
   void Word(std::string_view field, std::uint16_t& value) {
-    if (!Skip(field)) value = static_cast<std::uint16_t>(In.Member(field).Unsigned(0xFFFF));
+    value = static_cast<std::uint16_t>(In.Member(field).Unsigned(0xFFFF));
   }
   template <std::size_t N>
   void Int32s(std::string_view field, std::array<std::int32_t, N>& values) {
-    if (Skip(field)) return;
     const auto items = In.Member(field).Items(N, N);
     for (std::size_t i = 0; i < N; ++i) values[i] = items[i].Int32();
   }
@@ -254,18 +229,21 @@ TJson HeaderToJson(const TvLangHeader& header, const TTextCodec& codec) {
   TJson out = TJson::object();
   out["Magic"] = EncodeText(header.Magic, codec);
   out["Version"] = EncodeText(header.Version, codec);
-  THeaderToJson fields{out, codec, false};
+  THeaderToJson fields{out, codec};
   VisitHeaderFields(header, fields);
   return out;
 }
 
 void HeaderFromJson(TJsonIn in, TvLangHeader& header, const TTextCodec& codec) {
   TJsonIn magic = in.Member("Magic");
-  if (magic.Text(codec, kNoCapacity) != "LF") magic.Fail("must be \"LF\"");
+  if (magic.Text(codec, kNoCapacity) != LangFormat::Magic) {
+    magic.Fail("must be \"" + std::string(LangFormat::Magic) + "\"");
+  }
   // Any four bytes are a version the reader accepts; the writer writes "2.00" whatever it is.
   header.Version = in.Member("Version").Text(codec, kNoCapacity);
-  if (header.Version.size() != 4) in.Member("Version").Fail("must be four bytes");
-  THeaderFromJson fields{in, codec, false};
+  if (header.Version.size() != LangCapacity::Version)
+    in.Member("Version").Fail("must be four bytes");
+  THeaderFromJson fields{in, codec};
   VisitHeaderFields(header, fields);
   in.RequireNoOthers();
 }
@@ -398,16 +376,16 @@ void LangFileFromJson(const TJson& json, TLangDocument& file, const TTextCodec& 
 
 TJson LocaleToJson(const TvLangHeader& header, const TTextCodec& codec) {
   TJson out = TJson::object();
-  THeaderToJson fields{out, codec, true};
-  VisitHeaderFields(header, fields);
+  THeaderToJson fields{out, codec};
+  VisitLocaleFields(fields, header);
   return out;
 }
 
 void LocaleFromJson(const TJson& json, TvLangHeader& header, const TTextCodec& codec,
                     const std::string& where) {
   TJsonIn in(json, where);
-  THeaderFromJson fields{in, codec, true};
-  VisitHeaderFields(header, fields);
+  THeaderFromJson fields{in, codec};
+  VisitLocaleFields(fields, header);
   in.RequireNoOthers();
 }
 
