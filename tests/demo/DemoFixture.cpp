@@ -1,7 +1,5 @@
 #include "tests/demo/DemoFixture.h"
 
-#include <unistd.h>
-
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -94,24 +92,17 @@ std::string CheckMarks() {
   return marks;
 }
 
-DemoFixture::DemoFixture() {
-  std::string pattern = (fs::temp_directory_path() / "vessa-demo-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  FWorkDir = pattern;
-  FWorkingDirectory.emplace(FWorkDir);
-}
+DemoFixture::DemoFixture() : FWorkDir("vessa-demo") { FWorkingDirectory.emplace(FWorkDir.Path()); }
 
 DemoFixture::~DemoFixture() {
   Demo.reset();
   FWorkingDirectory.reset();
-  std::error_code ignored;
-  fs::remove_all(FWorkDir, ignored);
   FormatSettings = FSavedSettings;
 }
 
 void DemoFixture::CopyLanguages(std::initializer_list<const char*> languages) {
   for (const char* language : languages) {
-    fs::copy_file(BuiltLangFile(language), FWorkDir / (std::string(language) + ".lng"));
+    fs::copy_file(BuiltLangFile(language), FWorkDir.Path() / (std::string(language) + ".lng"));
   }
 }
 

@@ -20,6 +20,7 @@
 #include "langfile/LangFile.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/runtime/FormatSettings.h"
+#include "tests/support/TemporaryDirectory.h"
 #include "tests/support/WorkingDirectory.h"
 
 namespace vessa::demo_test {
@@ -61,7 +62,7 @@ class DemoFixture : public ::testing::Test {
   // Queues `actions` for the loops, then runs the message loop until they are done.
   void RunScript(std::initializer_list<std::function<void()>> actions);
 
-  const std::filesystem::path& WorkDir() const { return FWorkDir; }
+  const std::filesystem::path& WorkDir() const { return FWorkDir.Path(); }
 
   // Declared before the program, so it outlives it.
   THeadlessBackend Backend;
@@ -69,7 +70,7 @@ class DemoFixture : public ::testing::Test {
 
  private:
   TFormatSettings FSavedSettings = FormatSettings;
-  std::filesystem::path FWorkDir;
+  test::TTemporaryDirectory FWorkDir;  // removed after the working directory is restored
   std::optional<TWorkingDirectory> FWorkingDirectory;
 };
 

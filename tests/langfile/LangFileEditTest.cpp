@@ -177,7 +177,7 @@ TEST(LangFileEditWriteTest, ValuesTheFormatCannotHoldAreRefused) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    test::TTempDir dir;
+    const test::TTemporaryDirectory dir("langfile");
     const std::string path = dir.File("x.lng");
     TvLangFileEdit file(path, TvLangFile::NoLoad);
     test::FillSample(file);
@@ -203,7 +203,7 @@ TEST(LangFileEditWriteTest, ValuesTheFormatCannotHoldAreRefused) {
 
 class LangFileEditDiskTest : public ::testing::Test {
  protected:
-  test::TTempDir FDir;
+  test::TTemporaryDirectory FDir{"langfile"};
   test::TWorkingDirectory FHere{FDir.Path()};
 };
 

@@ -46,7 +46,7 @@ TBytes WithIdents(const std::vector<std::pair<std::uint16_t, std::string>>& iden
 // Works in a fresh current directory, where language names resolve.
 class LangFileDiskTest : public ::testing::Test {
  protected:
-  test::TTempDir FDir;
+  test::TTemporaryDirectory FDir{"langfile"};
   test::TWorkingDirectory FHere{FDir.Path()};
 };
 
@@ -368,7 +368,8 @@ TEST(LangFileReadTest, CountsBeyondTheBytesLeftAreRefusedBeforeAllocating) {
 
 // The sample file, written by the editor, cut at every length: each cut is refused with an
 // error naming its section and an offset within the bytes, except those that only shorten
-// the string pool, which load with the strings that are left.
+// the string pool, which load with the strings that are left. A diagnostic load (lngtool's
+// check) reports every cut. The tools' tests run only a few cuts through the program.
 TEST(LangFileReadTest, SampleCutAtEveryLength) {
   const TBytes whole = test::ReadAll(VESSA_TEST_DATA_DIR "/sample.lng");
   ASSERT_FALSE(whole.empty());
@@ -379,6 +380,12 @@ TEST(LangFileReadTest, SampleCutAtEveryLength) {
   for (std::size_t length = 0; length < whole.size(); ++length) {
     SCOPED_TRACE(length);
     const TBytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length));
+    TLangFileProblems problems;
+    try {
+      Parse(cut, &problems);
+    } catch (const ELangFileDamaged&) {
+    }
+    EXPECT_EQ(problems.empty(), length == 0);
     try {
       auto file = Parse(cut);
       ASSERT_TRUE(length == 0 || length >= poolStart);

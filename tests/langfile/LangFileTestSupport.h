@@ -1,9 +1,7 @@
 #pragma once
 
-// Shared by the language file tests: a byte builder for hand-made files, a temporary
-// directory, a sample object with every field set, and whole-file reads and writes.
-
-#include <unistd.h>
+// Shared by the language file tests: a byte builder for hand-made files, a sample object with
+// every field set, and whole-file reads and writes.
 
 #include <cstdint>
 #include <filesystem>
@@ -14,6 +12,8 @@
 #include <vector>
 
 #include "langfile/LangFileEdit.h"
+#include "tests/support/SampleHeader.h"
+#include "tests/support/TemporaryDirectory.h"
 #include "tests/support/WorkingDirectory.h"
 
 namespace vessa::test {
@@ -87,25 +87,6 @@ inline TByteBuilder FileStart(const THeaderTexts& texts = {}) {
   return b;
 }
 
-// A fresh directory, removed with everything in it when the test ends.
-class TTempDir {
- public:
-  TTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "langfile-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    FPath = pattern;
-  }
-  ~TTempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(FPath, ignored);
-  }
-  std::string File(std::string_view name) const { return (FPath / name).string(); }
-  const std::filesystem::path& Path() const { return FPath; }
-
- private:
-  std::filesystem::path FPath;
-};
-
 inline TBytes ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return TBytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -117,38 +98,11 @@ inline void WriteAll(const std::string& path, const TBytes& bytes) {
             static_cast<std::streamsize>(bytes.size()));
 }
 
-// An object with every field set to something other than its default: header with extras,
-// FontSectionByte, fonts (one with style bits 4 to 7), names, two components and four
-// entries (one without a font, one with an empty string, one multi-byte).
+// The committed sample file's object, every field set to something other than its default:
+// the sample header with extras, FontSectionByte, fonts (one with style bits 4 to 7), names, two
+// components and four entries (one without a font, one with an empty string, one multi-byte).
 inline void FillSample(TvLangFileEdit& file) {
-  TvLangHeader& h = file.Header();
-  h.CurrencyString = "₽";
-  h.CurrencyFormat = 3;
-  h.NegCurrFormat = 8;
-  h.ThousandSeparator = ' ';
-  h.DecimalSeparator = ',';
-  h.CurrencyDecimals = 2;
-  h.DateSeparator = '.';
-  h.ShortDateFormat = "dd.mm.yyyy";
-  h.LongDateFormat = "d mmmm yyyy 'г.'";
-  h.TimeSeparator = ':';
-  h.TimeAMString = "AM";
-  h.TimePMString = "PM";
-  h.ShortTimeFormat = "h:mm";
-  h.LongTimeFormat = "h:mm:ss";
-  for (int i = 0; i < 12; ++i) {
-    h.ShortMonthNames[i] = "м" + std::to_string(i + 1);
-    h.LongMonthNames[i] = "месяц " + std::to_string(i + 1);
-  }
-  for (int i = 0; i < 7; ++i) {
-    h.ShortDayNames[i] = "д" + std::to_string(i + 1);
-    h.LongDayNames[i] = "день " + std::to_string(i + 1);
-    h.ExtraNames[i] = "extra" + std::to_string(i);
-    h.ExtraValues[i] = -1000 * (i + 1);
-  }
-  h.ExtraWord = 0xBEEF;
-  h.ExtraByte = 0x7F;
-  h.HeaderEndByte = 0x81;
+  FillSampleHeader(file.Header());
   file.SetFontSectionByte(0x5A);
   file.AddFont("Tahoma", 8, {});
   file.AddFont("Arial", 12, {TFontStyle::fsBold, TFontStyle::fsItalic});

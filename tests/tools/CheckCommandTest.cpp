@@ -45,9 +45,11 @@ TEST_F(CheckCommandTest, FileCutShortNamesTheSectionAndByte) {
   }
 }
 
-TEST_F(CheckCommandTest, FileCutAtEveryLengthIsReportedWithoutACrash) {
+// Every length is cut at the reader level (LangFileTest); through the program, a cut at each
+// section's first byte and at the first identifier entry.
+TEST_F(CheckCommandTest, FileCutAtSectionStartsIsReportedWithoutACrash) {
   const TBytes whole = WriterBytes(FillSmall);
-  for (std::size_t length = 1; length < whole.size(); ++length) {
+  for (const std::size_t length : {97, 107, 121, 141, 146, 168, 170, 186}) {
     Write("cut.lng", TBytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length)));
     const TRun run = Run({"check", File("cut.lng")});
     ASSERT_EQ(run.Code, 1) << length << "\n" << run.Out << run.Err;

@@ -24,7 +24,7 @@ TEST_F(DumpCommandTest, ListsEveryPartAndFormatsSamplesWithTheLocaleBlock) {
            "\"Line one\\r\\nLine two\"",
            "   21     0  \"Quit?\"",
            "2024-03-05 short date           \"05.03.2024\"",
-           "2024-03-05 long date            \"5 месяц3 2024\"",
+           "2024-03-05 long date            \"5 месяц 3 2024 г.\"",
            "14:07:09 long time              \"14:07:09\"",
            "number 1234567.891              \"1 234 567,89\"",
            "amount -1234.5                  \"-1 234,50 ₽\"",

@@ -12,7 +12,7 @@ namespace {
 // A translation of the sample under other identifiers, as a file captured on its own would
 // number them; it lacks AboutBox's label and has a form the base lacks.
 void FillRussian(TLangDocument& f) {
-  FillHeader(f.Header());
+  vessa::test::FillSampleHeader(f.Header());
   f.Header().CurrencyString = "руб.";
   f.AppendFont("Arial Cyr", 10, 1);
   f.Props().Add("Form1", "Caption", 11);

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/SampleHeader.h"
+#include "tests/support/TemporaryDirectory.h"
 #include "tools/lngtool/LangDocument.h"
 
 namespace vessa::lngtool::test {
@@ -57,40 +58,11 @@ inline void AddEmptyComp(TLangDocument& file, const std::string& comp) {
   file.Props().Delete();
 }
 
-// A Russian-looking locale block with every extra field set.
-inline void FillHeader(TvLangHeader& h) {
-  h.CurrencyString = "₽";
-  h.CurrencyFormat = 3;
-  h.NegCurrFormat = 8;
-  h.ThousandSeparator = ' ';
-  h.DecimalSeparator = ',';
-  h.CurrencyDecimals = 2;
-  h.DateSeparator = '.';
-  h.ShortDateFormat = "dd.mm.yyyy";
-  h.LongDateFormat = "d mmmm yyyy";
-  h.TimeSeparator = ':';
-  h.ShortTimeFormat = "h:mm";
-  h.LongTimeFormat = "h:mm:ss";
-  for (int i = 0; i < 12; ++i) {
-    h.ShortMonthNames[i] = "м" + std::to_string(i + 1);
-    h.LongMonthNames[i] = "месяц" + std::to_string(i + 1);
-  }
-  for (int i = 0; i < 7; ++i) {
-    h.ShortDayNames[i] = "д" + std::to_string(i + 1);
-    h.LongDayNames[i] = "день" + std::to_string(i + 1);
-    h.ExtraNames[i] = "x" + std::to_string(i);
-    h.ExtraValues[i] = -1000 * (i + 1);
-  }
-  h.ExtraWord = 0xBEEF;
-  h.ExtraByte = 0x7F;
-  h.HeaderEndByte = 0x81;
-}
-
-// A base language with every part: locale block, fonts (one with style bits 4 to 7), names,
+// A base language with every part: the sample header, fonts (one with style bits 4 to 7), names,
 // an index with an emptied component, a multi-line text, an empty text and a message that no
 // index entry names.
 inline void FillSample(TLangDocument& f) {
-  FillHeader(f.Header());
+  vessa::test::FillSampleHeader(f.Header());
   f.SetFontSectionByte(0x5A);
   f.AppendFont("Tahoma", 8, 0);
   f.AppendFont("Arial", 10, 0xF1);
@@ -111,17 +83,7 @@ inline void FillSample(TLangDocument& f) {
 // Runs the built lngtool in a fresh directory that is removed with everything in it.
 class TToolTest : public ::testing::Test {
  protected:
-  TToolTest() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lngtool-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    FDir = pattern;
-  }
-  ~TToolTest() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(FDir, ignored);
-  }
-
-  std::string File(const std::string& name) const { return (FDir / name).string(); }
+  std::string File(const std::string& name) const { return FDir.File(name); }
 
   TRun Run(const std::vector<std::string>& args) const {
     std::string command = ShellQuote(LNGTOOL_PATH);
@@ -150,7 +112,7 @@ class TToolTest : public ::testing::Test {
   bool Exists(const std::string& name) const { return std::filesystem::exists(File(name)); }
 
  private:
-  std::filesystem::path FDir;
+  vessa::test::TTemporaryDirectory FDir{"lngtool"};
 };
 
 }  // namespace vessa::lngtool::test

@@ -1,27 +1,12 @@
 #include "tests/vessa/LocaliserFixture.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <fstream>
-#include <system_error>
 
 #include "langfile/LangFileEdit.h"
 #include "platform/formstore/FormReader.h"
 
 namespace vessa::vessa_test {
-
-namespace {
-
-std::filesystem::path MakeTempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "vessa-test-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) {
-    throw std::system_error(errno, std::generic_category(), "mkdtemp");
-  }
-  return pattern;
-}
-
-}  // namespace
 
 void WriteLangFile(const std::string& fileName, const TLangContent& content) {
   TvLangFileEdit file(std::filesystem::absolute(fileName).string(), TvLangFile::NoLoad);
@@ -41,8 +26,8 @@ void WriteBrokenFile(const std::string& fileName) {
   std::ofstream(fileName, std::ios::binary | std::ios::trunc) << "This is no language file";
 }
 
-LocaliserFixture::LocaliserFixture() : FTempDir(MakeTempDir()) {
-  FWorkingDirectory.emplace(FTempDir);
+LocaliserFixture::LocaliserFixture() {
+  FWorkingDirectory.emplace(FTempDir.Path());
   FFramework.emplace();
   RegisterTestComponents();
   FLocaliser.emplace();
@@ -53,8 +38,6 @@ LocaliserFixture::~LocaliserFixture() {
   FLocaliser.reset();
   FFramework.reset();
   FWorkingDirectory.reset();
-  std::error_code ignored;
-  std::filesystem::remove_all(FTempDir, ignored);
   FormatSettings = FSavedSettings;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/classes/Component.h"
 #include "platform/controls/Application.h"
 #include "platform/runtime/FormatSettings.h"
+#include "tests/support/TemporaryDirectory.h"
 #include "tests/support/WorkingDirectory.h"
 #include "tests/vessa/TestComponents.h"
 #include "vessa/LangState.h"
@@ -79,11 +80,12 @@ class LocaliserFixture : public ::testing::Test {
   // An empty form named `name`, built in code.
   TComponentPtr<TTestForm> NewForm(const std::string& name);
 
-  const std::filesystem::path& TempDir() const { return FTempDir; }
+  const std::filesystem::path& TempDir() const { return FTempDir.Path(); }
 
  private:
   TFormatSettings FSavedSettings = FormatSettings;
-  std::filesystem::path FTempDir;
+  // Removed after the working directory is restored.
+  test::TTemporaryDirectory FTempDir{"vessa-test"};
   std::optional<TWorkingDirectory> FWorkingDirectory;
   std::optional<TFrameworkScope> FFramework;
   std::optional<TVessaModuleScope> FLocaliser;

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,7 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/ListBox.h"
 #include "platform/designer/FormDesigner.h"
+#include "tests/support/TemporaryDirectory.h"
 
 namespace vessa::designer_test {
 namespace {
@@ -217,9 +217,8 @@ TEST_F(FormDesignerTest, DeletedComponentNotifiesTheOthersWhileWholeAndLeavesThe
 }
 
 TEST_F(FormDesignerTest, SaveReplacesTheFileAndAFailedWriteLeavesItAsItWas) {
-  std::string dir = (std::filesystem::temp_directory_path() / "vessa-designer-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(dir.data()), nullptr);
-  const std::filesystem::path file = std::filesystem::path(dir) / "form1.vfm";
+  const test::TTemporaryDirectory dir("vessa-designer");
+  const std::filesystem::path file = dir.Path() / "form1.vfm";
   std::ofstream(file) << kForm;
   {
     TFormDesigner designer(file.string());
@@ -233,7 +232,6 @@ TEST_F(FormDesignerTest, SaveReplacesTheFileAndAFailedWriteLeavesItAsItWas) {
     EXPECT_EQ(ReadText(file), saved);
     EXPECT_FALSE(designer.Form().IsWriting());
   }
-  std::filesystem::remove_all(dir);
 }
 
 TEST_F(FormDesignerTest, CloseDestroysTheFormWithEverythingMarkedFirst) {

@@ -5,6 +5,7 @@
 
 #include "platform/formstore/FormReader.h"
 #include "tests/platform/formstore/TestComponents.h"
+#include "tests/support/TemporaryDirectory.h"
 
 namespace vessa::formstore_test {
 namespace {
@@ -190,10 +191,8 @@ TEST_F(FormReaderTest, DeepNestingIsRefusedBeforeAnythingIsBuilt) {
 }
 
 TEST_F(FormReaderTest, ReadsAFileAndNamesAMissingOne) {
-  const auto dir =
-      std::filesystem::temp_directory_path() /
-      ("formreader-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-  std::filesystem::create_directories(dir);
+  const test::TTemporaryDirectory temporary("formreader");
+  const std::filesystem::path& dir = temporary.Path();
   const std::string path = (dir / "main.vfm").string();
   std::ofstream(path) << "\xEF\xBB\xBFobject Form1: TFsForm\r\n  Tag = 3\r\nend";
   TFsForm form;
@@ -205,7 +204,6 @@ TEST_F(FormReaderTest, ReadsAFileAndNamesAMissingOne) {
   } catch (const EFOpenError& e) {
     EXPECT_EQ(e.Message(), "Cannot open file " + (dir / "missing.vfm").string());
   }
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

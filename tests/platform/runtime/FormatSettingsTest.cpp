@@ -13,6 +13,7 @@
 #include "platform/runtime/FormatNumber.h"
 #include "platform/runtime/FormatSettings.h"
 #include "tests/platform/runtime/FormatSettingsFixture.h"
+#include "tests/support/TemporaryDirectory.h"
 
 namespace vessa {
 
@@ -81,19 +82,14 @@ class TTestLocale {
     }
     const std::string source = FName.substr(0, FName.find('.'));
     if (!std::filesystem::exists("/usr/share/i18n/locales/" + source)) return;
-    std::string directory = (std::filesystem::temp_directory_path() / "vessa-locale-XXXXXX");
-    if (::mkdtemp(directory.data()) == nullptr) return;
-    FDirectory = directory;
+    FDirectory.emplace("vessa-locale");
     const std::string command =
-        "localedef -c -i " + source + " -f UTF-8 " + FDirectory + "/" + FName + " >/dev/null 2>&1";
+        "localedef -c -i " + source + " -f UTF-8 " + FDirectory->File(FName) + " >/dev/null 2>&1";
     // localedef reports warnings through its exit status; the check below decides.
     [[maybe_unused]] const int status = std::system(command.c_str());
     TScopedEnvironment environment;
     Select(environment);
     FAvailable = LocaleExists(FName);
-  }
-  ~TTestLocale() {
-    if (!FDirectory.empty()) std::filesystem::remove_all(FDirectory);
   }
   TTestLocale(const TTestLocale&) = delete;
   TTestLocale& operator=(const TTestLocale&) = delete;
@@ -103,12 +99,12 @@ class TTestLocale {
 
   // Lets newlocale find the locale for as long as `environment` lives.
   void Select(TScopedEnvironment& environment) const {
-    if (!FDirectory.empty()) environment.Set("LOCPATH", FDirectory);
+    if (FDirectory) environment.Set("LOCPATH", FDirectory->Path().string());
   }
 
  private:
   std::string FName;
-  std::string FDirectory;
+  std::optional<test::TTemporaryDirectory> FDirectory;  // only for a compiled locale
   bool FAvailable = false;
 };
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/runtime/Streams.h"
+#include "tests/support/TemporaryDirectory.h"
 
 namespace vessa {
 namespace {
@@ -19,14 +20,7 @@ namespace fs = std::filesystem;
 
 class StreamsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "vessa-streams-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    FDirectory = pattern;
-  }
-  void TearDown() override { fs::remove_all(FDirectory); }
-
-  std::string PathOf(const std::string& name) const { return (FDirectory / name).string(); }
+  std::string PathOf(const std::string& name) const { return FDirectory.File(name); }
 
   static void WriteFile(const std::string& path, const std::string& content) {
     std::ofstream(path, std::ios::binary) << content;
@@ -36,10 +30,10 @@ class StreamsTest : public ::testing::Test {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   std::size_t EntryCount() const {
-    return static_cast<std::size_t>(std::distance(fs::directory_iterator(FDirectory), {}));
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(FDirectory.Path()), {}));
   }
 
-  fs::path FDirectory;
+  test::TTemporaryDirectory FDirectory{"vessa-streams"};
 };
 
 template <class E>
