@@ -25,8 +25,14 @@ struct TDirCloser {
 using TDirHandle = std::unique_ptr<DIR, TDirCloser>;
 
 // The directory to list. A relative path is opened as it is, which resolves it against the
-// working directory without changing it.
-std::string LangDirectory() { return LangDirPath.empty() ? std::string(".") : LangDirPath; }
+// working directory without changing it. A backslash separates directories, as it does in
+// language names (values stored by Windows builds use it).
+std::string LangDirectory() {
+  if (LangDirPath.empty()) return ".";
+  std::string directory = LangDirPath;
+  std::replace(directory.begin(), directory.end(), '\\', '/');
+  return directory;
+}
 
 // The language name of a directory entry, or false when the entry is no language file. Only
 // the ".lng" ending is cut, so a name with more dots ("en.us.lng") keeps them.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "tests/demo/DemoFixture.h"
@@ -70,6 +71,27 @@ TEST_F(AboutBoxTest, ALanguageWithoutAMenuItemLeavesNoItemChecked) {
   EXPECT_EQ(CurLangName, "german");
   EXPECT_EQ(CheckMarks(), "- - -");
   ExpectFormsShow("english");
+}
+
+TEST_F(AboutBoxTest, AFileNamedEnglishLngIsListedAsEnglishAndChecksEnglish) {
+  CopyLanguageAs("english", "English.lng");
+  CopyLanguages({"russian", "ukrainian"});
+  Start();
+  // The stored "English" loaded English.lng itself: no empty english.lng joined the list.
+  EXPECT_EQ(AboutBox->ComboBox1->Items()->Text(), "English\r\nrussian\r\nukrainian\r\n");
+  EXPECT_EQ(AboutBox->ComboBox1->Text(), "English");
+  Demo->Run();
+  Backend.Click(*Form1->miRussian);
+
+  WithAboutBox([this] { Pick("English"); });
+
+  EXPECT_EQ(CurLangName, "English");
+  EXPECT_EQ(CheckMarks(), "X - -");
+  ExpectFormsShow("english");
+  const auto english = ReadBuiltLangFile("english");
+  EXPECT_EQ(GetLangStr(kExitQuestionIdent),
+            english->Idents(english->FindIdent(kExitQuestionIdent)).Str);
+  EXPECT_FALSE(std::filesystem::exists(WorkDir() / "english.lng"));
 }
 
 }  // namespace

@@ -106,6 +106,10 @@ void DemoFixture::CopyLanguages(std::initializer_list<const char*> languages) {
   }
 }
 
+void DemoFixture::CopyLanguageAs(const std::string& language, const std::string& fileName) {
+  fs::copy_file(BuiltLangFile(language), FWorkDir / fileName);
+}
+
 void DemoFixture::Start() {
   Demo.emplace(&Backend);
   Demo->CreateForms();

@@ -54,6 +54,8 @@ class DemoFixture : public ::testing::Test {
 
   // Copies the built files of `languages` into the working directory.
   void CopyLanguages(std::initializer_list<const char*> languages = kAllLanguages);
+  // Copies the built file of `language` into the working directory as `fileName`.
+  void CopyLanguageAs(const std::string& language, const std::string& fileName);
   // The program's start-up: the modules, then Form1 and AboutBox.
   void Start();
   // Start-up, then the message loop shows the main form and returns at once, so that the

@@ -87,6 +87,36 @@ TEST_F(GetLanguagesTest, RelativeDirectoryIsBelowTheWorkingDirectoryAndAbsoluteI
   EXPECT_EQ(fs::current_path(), TempDir() / "elsewhere");
 }
 
+TEST_F(GetLanguagesTest, BackslashInTheDirectorySeparatesDirectories) {
+  fs::create_directories("langs/Sub");
+  Touch("langs/Sub/german.lng");
+  TStringList list;
+
+  LangDirPath = "langs\\Sub";
+  GetLanguages(list);
+  EXPECT_EQ(list.Text(), "german\r\n");
+}
+
+TEST_F(GetLanguagesTest, EveryListedNameLoadsItsOwnFile) {
+  WriteLangFile("English.lng", {.Messages = {{21, "Quit?"}}});
+  WriteLangFile("russian.lng", {.Messages = {{21, "Выйти?"}}});
+  WriteLangFile("Ukrainian.lng", {.Messages = {{21, "Вийти?"}}});
+  TStringList list;
+
+  GetLanguages(list);
+  ASSERT_EQ(list.Text(), "English\r\nrussian\r\nUkrainian\r\n");
+  for (const char* name : {"English", "russian", "Ukrainian", "english", "UKRAINIAN"}) {
+    SetLanguage(name);
+    EXPECT_FALSE(SharedLangFile->IsNew()) << name;
+    EXPECT_NE(GetLangStr(21), "") << name;
+  }
+  EXPECT_EQ(GetLangStr(21), "Вийти?");
+  // No stray empty file appeared beside the real ones.
+  list.Clear();
+  GetLanguages(list);
+  EXPECT_EQ(list.Text(), "English\r\nrussian\r\nUkrainian\r\n");
+}
+
 TEST_F(GetLanguagesTest, DirectoryThatCannotBeListedRaisesAndLeavesTheListAlone) {
   Touch("english.lng");
   Touch("plain.txt");
