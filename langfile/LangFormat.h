@@ -76,7 +76,11 @@ inline constexpr std::string_view Pool = "string pool";
 
 }  // namespace LangFormat
 
-// Capacities of the header's text fields in bytes. A file never holds a longer text.
+// Capacities of the header's text fields. Magic and Version are bytes; every other capacity
+// counts characters, as CharacterCount does, so that a UTF-8 locale keeps its names whole
+// ("воскресенье" is 11 characters in 22 bytes). The length byte caps every text at
+// ByteStringLimit bytes besides (FitsHeaderText, langfile/LangHeader.h). A file never holds a
+// longer text.
 namespace LangCapacity {
 inline constexpr std::size_t Magic = 2;
 inline constexpr std::size_t Version = 4;

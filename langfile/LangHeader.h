@@ -15,6 +15,16 @@
 
 namespace vessa {
 
+// Whether `text` fits a header text field of `capacity` characters.
+inline bool FitsHeaderText(std::string_view text, std::size_t capacity) {
+  return text.size() <= LangFormat::ByteStringLimit && CharacterCount(text) <= capacity;
+}
+
+// The longest prefix of `text` that fits a header text field of `capacity` characters.
+inline std::string_view CutHeaderText(std::string_view text, std::size_t capacity) {
+  return CutToCharacters(text, capacity, LangFormat::ByteStringLimit);
+}
+
 struct TvLangHeader {
   std::string Magic;    // "LF" in every language file
   std::string Version;  // "1.50" (2-byte offsets) or "2.00"; any four bytes are read
@@ -87,14 +97,14 @@ void VisitHeaderFields(Header& header, Visitor& visitor) {
 
 // The visitor that copies the locale block from one object to another through
 // VisitLocaleFields(copy, to, from): a header into FormatSettings, or FormatSettings into a
-// header. With FitCapacity, a text longer than its field's capacity keeps its first bytes up
-// to a character boundary, so that the header can be written.
+// header. With FitCapacity, a text longer than its field's capacity keeps its first
+// characters (CutHeaderText), so that the header can be written.
 struct TLocaleCopy {
   bool FitCapacity = false;
 
   void Text(std::string_view, std::string& to, const std::string& from,
             std::size_t capacity) const {
-    to = FitCapacity ? std::string(CutToCapacity(from, capacity)) : from;
+    to = FitCapacity ? std::string(CutHeaderText(from, capacity)) : from;
   }
   template <std::size_t N>
   void Texts(std::string_view field, std::array<std::string, N>& to,

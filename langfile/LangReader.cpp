@@ -1,7 +1,7 @@
 #include "langfile/LangReader.h"
 
 #include "langfile/LangFileErrors.h"
-#include "platform/runtime/Text.h"
+#include "langfile/LangHeader.h"
 
 namespace vessa {
 
@@ -56,12 +56,14 @@ std::string_view TvLangReader::ReadByteString() { return ReadBytes(ReadByte()); 
 std::string TvLangReader::ReadText(std::size_t capacity, std::string_view field, int item) {
   const std::size_t start = FOffset;
   const std::string_view text = ReadByteString();
-  if (text.size() <= capacity) return std::string(text);
-  const std::string_view kept = CutToCapacity(text, capacity);
+  // A text no longer in bytes than its capacity fits whatever it holds, as it always has.
+  if (text.size() <= capacity || FitsHeaderText(text, capacity)) return std::string(text);
+  const std::string_view kept = CutHeaderText(text, capacity);
   if (Diagnosing()) {
-    Report(start, FieldName(field, item) + " is " + std::to_string(text.size()) +
-                      " bytes, above its capacity of " + std::to_string(capacity) + "; its first " +
-                      std::to_string(kept.size()) + " bytes are kept");
+    Report(start, FieldName(field, item) + " is " + std::to_string(CharacterCount(text)) +
+                      " characters, above its capacity of " + std::to_string(capacity) +
+                      "; its first " + std::to_string(CharacterCount(kept)) +
+                      " characters are kept");
   }
   return std::string(kept);
 }

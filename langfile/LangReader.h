@@ -38,7 +38,7 @@ class TvLangReader {
   // A length byte and that many bytes, kept whole.
   std::string_view ReadByteString();
   // A byte string read into a header text field: all its bytes are consumed, and a text
-  // above `capacity` keeps its first bytes up to a character boundary (a reported problem).
+  // above `capacity` characters keeps its first `capacity` characters (a reported problem).
   // `item` numbers an element of an array field, -1 for a single field.
   std::string ReadText(std::size_t capacity, std::string_view field, int item = -1);
   // A 16-bit count of entries that take at least `leastBytesEach` bytes; a count that the

@@ -4,6 +4,7 @@
 
 #include "langfile/LangFileErrors.h"
 #include "langfile/LangFormat.h"
+#include "langfile/LangHeader.h"
 #include "platform/runtime/Text.h"
 
 namespace vessa {
@@ -70,11 +71,11 @@ void TvLangWriter::WriteByteString(std::string_view text, std::string_view what)
 
 void TvLangWriter::WriteText(std::string_view text, std::size_t capacity, std::string_view field,
                              int item) {
-  if (text.size() > capacity) {
+  if (!FitsHeaderText(text, capacity) && text.size() <= LangFormat::ByteStringLimit) {
     std::string name(field);
     if (item >= 0) name += "[" + std::to_string(item + 1) + "]";
-    Refuse(name + " " + Quote(text) + " is " + std::to_string(text.size()) +
-           " bytes long; its capacity is " + std::to_string(capacity));
+    Refuse(name + " " + Quote(text) + " is " + std::to_string(CharacterCount(text)) +
+           " characters long; its capacity is " + std::to_string(capacity));
   }
   WriteByteString(text, field);
 }

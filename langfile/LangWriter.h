@@ -2,8 +2,8 @@
 
 // Writes the fields of a language file into memory, mirroring TvLangReader method for
 // method. A value the format cannot hold (a byte string over 255 bytes, a header text over
-// its capacity, a count over 65,535) is refused with ELangFileLimit, naming the file, the
-// value, the section and the offset; since the file is built in memory first, nothing has
+// its capacity in characters, a count over 65,535) is refused with ELangFileLimit, naming the file,
+// the value, the section and the offset; since the file is built in memory first, nothing has
 // reached the disk then.
 
 #include <cstddef>
@@ -32,7 +32,8 @@ class TvLangWriter {
   void WriteBytes(std::string_view bytes);
   // A length byte and the bytes; `what` names the value in a refusal.
   void WriteByteString(std::string_view text, std::string_view what);
-  // A header text field: refused above `capacity`. `item` numbers an array element, or -1.
+  // A header text field: refused above `capacity` characters or 255 bytes. `item` numbers an
+  // array element, or -1.
   void WriteText(std::string_view text, std::size_t capacity, std::string_view field,
                  int item = -1);
   // A 16-bit count; `what` names the list in a refusal.

@@ -35,6 +35,15 @@ UChar32 NextFolded(std::string_view s, std::size_t& i) {
   return c;
 }
 
+// The number of bytes of the well-formed character at `i`, or 1 for a byte that begins none.
+std::size_t CharacterLengthAt(std::string_view s, std::size_t i) {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(s.data());
+  auto pos = static_cast<int32_t>(i);
+  UChar32 c;
+  U8_NEXT(bytes, pos, static_cast<int32_t>(s.size()), c);
+  return c < 0 ? 1 : static_cast<std::size_t>(pos) - i;
+}
+
 // The number of bytes of the character that a lead byte announces.
 std::size_t SequenceLength(char lead) {
   const auto byte = static_cast<unsigned char>(lead);
@@ -125,6 +134,22 @@ std::string_view CutToCapacity(std::string_view text, std::size_t capacity) {
   while (start > 0 && capacity - start < 3 && isContinuation(start)) --start;
   if (isContinuation(start)) return text.substr(0, capacity);
   return text.substr(0, start + SequenceLength(text[start]) <= capacity ? capacity : start);
+}
+
+std::size_t CharacterCount(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < text.size(); i += CharacterLengthAt(text, i)) ++count;
+  return count;
+}
+
+std::string_view CutToCharacters(std::string_view text, std::size_t characters, std::size_t bytes) {
+  std::size_t end = 0;
+  for (std::size_t count = 0; count < characters && end < text.size(); ++count) {
+    const std::size_t next = end + CharacterLengthAt(text, end);
+    if (next > bytes) break;
+    end = next;
+  }
+  return text.substr(0, end);
 }
 
 bool IsValidUtf8(std::string_view text) {

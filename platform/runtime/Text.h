@@ -1,8 +1,8 @@
 #pragma once
 
 // Text of the system code page, which here is UTF-8: lower-casing, case-insensitive
-// comparison and cutting to a byte capacity. Capacities count bytes; a cut never splits a
-// character.
+// comparison, counting characters and cutting to a capacity in bytes or characters. A cut
+// never splits a character.
 
 #include <string>
 #include <string_view>
@@ -27,6 +27,14 @@ bool SameText(std::string_view a, std::string_view b);
 // The longest prefix of `text` that has at most `capacity` bytes and ends on a character
 // boundary.
 std::string_view CutToCapacity(std::string_view text, std::size_t capacity);
+
+// The number of characters in `text`. A byte that begins no well-formed character counts as
+// one character of its own, so a text never has more characters than bytes.
+std::size_t CharacterCount(std::string_view text);
+
+// The longest prefix of `text` that has at most `characters` characters, counted as
+// CharacterCount does, and at most `bytes` bytes; a cut never splits a character.
+std::string_view CutToCharacters(std::string_view text, std::size_t characters, std::size_t bytes);
 
 // Whether `text` is well-formed UTF-8.
 bool IsValidUtf8(std::string_view text);

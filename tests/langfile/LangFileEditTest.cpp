@@ -173,7 +173,11 @@ TEST(LangFileEditWriteTest, ValuesTheFormatCannotHoldAreRefused) {
        "font name"},
       {"header text above capacity",
        [](TvLangFileEdit& f) { f.Header().LongMonthNames[2] = std::string(21, 'm'); },
-       "LongMonthNames[3] \"mmmmmmmmmmmmmmmmmmmmm\" is 21 bytes long; its capacity is 20 (header"},
+       "LongMonthNames[3] \"mmmmmmmmmmmmmmmmmmmmm\" is 21 characters long; its capacity is 20 "
+       "(header"},
+      {"Russian header text above capacity",
+       [](TvLangFileEdit& f) { f.Header().ShortDayNames[0] = "воскрес"; },
+       "ShortDayNames[1] \"воскрес\" is 7 characters long; its capacity is 6 (header"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -387,10 +391,11 @@ class LangFileEditLocaleTest : public ::testing::Test {
   TFormatSettings FSaved = FormatSettings;
 };
 
-TEST_F(LangFileEditLocaleTest, CaptureLocaleCutsTextsAtCharacterBoundaries) {
+TEST_F(LangFileEditLocaleTest, CaptureLocaleCutsTextsToTheirCapacityInCharacters) {
   FormatSettings.LongDateFormat = std::string(35, 'd');
-  FormatSettings.CurrencyString = "€€€€";      // 12 bytes; 10 would split the fourth
-  FormatSettings.ShortMonthNames[0] = "янв.";  // 7 bytes
+  FormatSettings.CurrencyString = "€€€€€€€€€€€€";  // 12 characters in 36 bytes
+  FormatSettings.ShortMonthNames[0] = "янв.";      // 4 characters in 7 bytes
+  FormatSettings.LongDayNames[0] = "воскресенье";  // 11 characters in 22 bytes
   FormatSettings.LongDayNames[6] = "суббота";
   FormatSettings.CurrencyFormat = 3;
   FormatSettings.DecimalSeparator = ',';
@@ -400,8 +405,9 @@ TEST_F(LangFileEditLocaleTest, CaptureLocaleCutsTextsAtCharacterBoundaries) {
   file.CaptureLocale();
   const TvLangHeader& h = file.Header();
   EXPECT_EQ(h.LongDateFormat, std::string(30, 'd'));
-  EXPECT_EQ(h.CurrencyString, "€€€");
-  EXPECT_EQ(h.ShortMonthNames[0], "янв");
+  EXPECT_EQ(h.CurrencyString, "€€€€€€€€€€");
+  EXPECT_EQ(h.ShortMonthNames[0], "янв.");
+  EXPECT_EQ(h.LongDayNames[0], "воскресенье");
   EXPECT_EQ(h.LongDayNames[6], "суббота");
   EXPECT_EQ(h.CurrencyFormat, 3);
   EXPECT_EQ(h.DecimalSeparator, ',');
@@ -414,7 +420,8 @@ TEST_F(LangFileEditLocaleTest, CaptureLocaleCutsTextsAtCharacterBoundaries) {
   TvLangFile reread("/d/x.lng", TvLangFile::NoLoad);
   reread.LoadFromBytes(file.SaveToBytes());
   reread.ApplyLocale();
-  EXPECT_EQ(FormatSettings.CurrencyString, "€€€");
+  EXPECT_EQ(FormatSettings.CurrencyString, "€€€€€€€€€€");
+  EXPECT_EQ(FormatSettings.LongDayNames[0], "воскресенье");
   EXPECT_EQ(FormatSettings.LongDayNames[6], "суббота");
 }
 

@@ -212,17 +212,51 @@ TEST(LangFileReadTest, LongMonthNameKeepsItsFirstBytesAndLaterFieldsRight) {
   EXPECT_NE(problems[0].Message.find("ShortMonthNames[1]"), std::string::npos);
 }
 
-TEST(LangFileReadTest, SingleHeaderTextAboveCapacityIsCutAtCharacterBoundary) {
-  // 14 bytes: "руб" (6) and "ль" (4) reach 10, then "ей"; the 10th byte ends a character.
-  // "1рублей" (13 bytes) would split one at byte 10.
-  TByteBuilder b = FileStart(test::WithVersion("2.00", "1рублей"));
+TEST(LangFileReadTest, HeaderTextCapacitiesCountCharacters) {
+  // Each text is stored as the CurrencyString (capacity 10) and the first short month name
+  // (capacity 6).
+  struct Case {
+    std::string Stored;
+    std::string Currency;
+    std::string Month;
+    std::size_t Problems;
+  };
+  const Case cases[] = {
+      {"руб.", "руб.", "руб.", 0},                      // 7 bytes, 4 characters
+      {"воскрес", "воскрес", "воскре", 1},              // 14 bytes, 7 characters
+      {"рублей рубл", "рублей руб", "рублей", 2},       // 21 bytes, 11 characters
+      {"€€€€€€€€€€", "€€€€€€€€€€", "€€€€€€", 1},        // 30 bytes, 10 characters
+      {"1234567890", "1234567890", "123456", 1},        // fits in bytes: read as ever
+      {"\xC0\xC1\xC2\xC3\xC4\xC5\xC6\xC7\xC8\xC9\xCA",  // a single-byte code page
+       "\xC0\xC1\xC2\xC3\xC4\xC5\xC6\xC7\xC8\xC9", "\xC0\xC1\xC2\xC3\xC4\xC5", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Stored);
+    test::THeaderTexts texts = test::WithVersion("2.00", c.Stored);
+    texts.FirstShortMonth = c.Stored;
+    TByteBuilder b = FileStart(texts);
+    b.Word(0).Word(0);
+    TLangFileProblems problems;
+    auto file = Parse(b.Bytes(), &problems);
+    const TvLangHeader& h = file->Header();
+    EXPECT_EQ(h.CurrencyString, c.Currency);
+    EXPECT_EQ(h.ShortMonthNames[0], c.Month);
+    // Every stored byte was consumed: the fields after the texts are read right.
+    EXPECT_EQ(h.ShortDateFormat, "dd.mm.yy");
+    EXPECT_EQ(h.ShortMonthNames[1], "M2");
+    EXPECT_EQ(h.HeaderEndByte, 0xCD);
+    EXPECT_EQ(problems.size(), c.Problems);
+  }
+  test::THeaderTexts texts = test::WithVersion("2.00", "рублей рубл");
+  TByteBuilder b = FileStart(texts);
   b.Word(0).Word(0);
   TLangFileProblems problems;
-  auto file = Parse(b.Bytes(), &problems);
-  EXPECT_EQ(file->Header().CurrencyString, "1рубл");
-  EXPECT_EQ(file->Header().ShortDateFormat, "dd.mm.yy");
+  Parse(b.Bytes(), &problems);
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_EQ(problems[0].Offset, 6u);
+  EXPECT_EQ(problems[0].Message,
+            "CurrencyString is 11 characters, above its capacity of 10; its first 10 characters "
+            "are kept");
   EXPECT_FALSE(problems[0].Fatal);
 }
 
@@ -424,7 +458,7 @@ TEST(LangFileReadTest, DiagnosticLoadReportsEveryProblem) {
   };
   const Expected expected[] = {
       {"header", 2, "unknown version \"9.99\""},
-      {"header", 6, "CurrencyString is 12 bytes"},
+      {"header", 6, "CurrencyString is 12 characters"},
       {"property index", index + 2 + 6 + 2 + 4, "\"A\" is out of order"},
       {"property index", index + 2 + 6 + 2 + 8, "\"Form1\" is out of order"},
       {"identifier table", table, "font number 2, above the font count 1"},

@@ -93,10 +93,18 @@ TEST_F(CheckCommandTest, ReportsAHeaderTextAboveItsCapacityAndReadsOn) {
   const TRun run = Run({"check", File("long.lng")});
   EXPECT_EQ(run.Code, 1);
   EXPECT_NE(run.Out.find(File("long.lng") +
-                         ":6: header: CurrencyString is 11 bytes, above its capacity of 10"),
+                         ":6: header: CurrencyString is 11 characters, above its capacity of 10"),
             std::string::npos)
       << run.Out;
   EXPECT_NE(run.Out.find(": 1 problem\n"), std::string::npos) << run.Out;
+}
+
+TEST_F(CheckCommandTest, HeaderTextsCountCharacters) {
+  const TRun run = Run({"check", WriteLang("russian.lng", FillRussianLocale)});
+  EXPECT_EQ(run.Code, 0) << run.Out;
+  EXPECT_NE(run.Out.find(": no problems\n"), std::string::npos) << run.Out;
+  const TRun dump = Run({"dump", File("russian.lng")});
+  EXPECT_NE(dump.Out.find("\"воскресенье\""), std::string::npos) << dump.Out;
 }
 
 TEST_F(CheckCommandTest, ComparesTranslationsWithTheBase) {

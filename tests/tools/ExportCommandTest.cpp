@@ -56,6 +56,7 @@ const TShape kShapes[] = {
        f.AppendIdent(1, "caf\xE9 \xD0\xB4", 1);
      }},
     {"Sample", FillSample},
+    {"RussianLocale", FillRussianLocale},
 };
 
 class ExportBuildRoundTrip : public TToolTest, public ::testing::WithParamInterface<TShape> {};
@@ -125,7 +126,9 @@ TEST_F(ExportCommandTest, BuildRefusesJsonThatDoesNotFitNamingThePath) {
       {[](TJson& j) { j["Idents"][0]["Str"] = std::string("a\0b", 3); },
        "$.Idents[0].Str: holds a zero byte"},
       {[](TJson& j) { j["Header"]["CurrencyString"] = "12345678901"; },
-       "$.Header.CurrencyString: 11 bytes, above the capacity of 10"},
+       "$.Header.CurrencyString: 11 characters, above the capacity of 10"},
+      {[](TJson& j) { j["Header"]["LongDayNames"][0] = "воскресенье, понедельник"; },
+       "$.Header.LongDayNames[0]: 24 characters, above the capacity of 20"},
       {[](TJson& j) { j["Header"]["ShortMonthNames"].erase(0); },
        "$.Header.ShortMonthNames: has 11 items, expected 12"},
       {[](TJson& j) { j["Header"]["DateSeparator"] = ".."; },

@@ -80,6 +80,21 @@ inline void FillSample(TLangDocument& f) {
   f.AppendIdent(21, "Quit?", 0);
 }
 
+// A Russian locale block whose names fill their capacities in characters, not in bytes
+// ("воскресенье" is 11 characters in 22 bytes; its capacity is 20).
+inline void FillRussianLocale(TLangDocument& f) {
+  TvLangHeader& h = f.Header();
+  h.CurrencyString = "₽";
+  h.LongDateFormat = "d mmmm yyyy 'г.'";
+  h.ShortMonthNames = {"янв.", "февр.", "март",  "апр.", "май",   "июнь",
+                       "июль", "авг.",  "сент.", "окт.", "нояб.", "дек."};
+  h.LongMonthNames = {"январь", "февраль", "март",     "апрель",  "май",    "июнь",
+                      "июль",   "август",  "сентябрь", "октябрь", "ноябрь", "декабрь"};
+  h.ShortDayNames = {"вс", "пн", "вт", "ср", "чт", "пт", "сб"};
+  h.LongDayNames = {"воскресенье", "понедельник", "вторник", "среда",
+                    "четверг",     "пятница",     "суббота"};
+}
+
 // Runs the built lngtool in a fresh directory that is removed with everything in it.
 class TToolTest : public ::testing::Test {
  protected:

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "langfile/LangFormat.h"
+#include "langfile/LangHeader.h"
+#include "platform/runtime/Text.h"
 #include "tools/lngtool/Command.h"
 
 namespace vessa::lngtool {
@@ -130,6 +132,17 @@ class TJsonIn {
     return bytes;
   }
 
+  // A header text: its capacity counts characters as the reader counts them in the file's
+  // bytes, and the length byte caps it at 255 bytes.
+  std::string HeaderText(const TTextCodec& codec, std::size_t capacity) const {
+    std::string bytes = Text(codec, kByteStringCapacity);
+    if (!FitsHeaderText(bytes, capacity)) {
+      Fail(std::to_string(CharacterCount(bytes)) + " characters, above the capacity of " +
+           std::to_string(capacity));
+    }
+    return bytes;
+  }
+
   char Char(const TTextCodec& codec) const {
     const std::string bytes = Text(codec, kNoCapacity);
     if (bytes.size() != 1) Fail("must be one byte, is " + std::to_string(bytes.size()));
@@ -204,12 +217,12 @@ struct THeaderFromJson {
   const TTextCodec& Codec;
 
   void Text(std::string_view field, std::string& value, std::size_t capacity) {
-    value = In.Member(field).Text(Codec, capacity);
+    value = In.Member(field).HeaderText(Codec, capacity);
   }
   template <std::size_t N>
   void Texts(std::string_view field, std::array<std::string, N>& values, std::size_t capacity) {
     const auto items = In.Member(field).Items(N, N);
-    for (std::size_t i = 0; i < N; ++i) values[i] = items[i].Text(Codec, capacity);
+    for (std::size_t i = 0; i < N; ++i) values[i] = items[i].HeaderText(Codec, capacity);
   }
   void Byte(std::string_view field, std::uint8_t& value) {
     value = static_cast<std::uint8_t>(In.Member(field).Unsigned(0xFF));

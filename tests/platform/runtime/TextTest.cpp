@@ -102,6 +102,38 @@ TEST(TextTest, CutToCapacityNeverSplitsACharacter) {
   }
 }
 
+TEST(TextTest, CutToCharactersCountsCharactersWithinAByteLimit) {
+  const struct {
+    const char* Text;
+    std::size_t Characters;
+    std::size_t Count;  // CharacterCount of Text
+    const char* Cut;
+  } cases[] = {
+      {"воскресенье", 20, 11, "воскресенье"},  // 22 bytes, 11 characters
+      {"воскресенье", 6, 11, "воскре"},
+      {"a😀b", 2, 3, "a😀"},
+      {"abc", 0, 3, ""},
+      {"", 5, 0, ""},
+      // A byte that begins no character is one character of its own.
+      {"\xFF\xFE"
+       "ab",
+       3, 4,
+       "\xFF\xFE"
+       "a"},
+      {"я\x80z", 2, 3, "я\x80"},
+      {"\xE2\x82z", 2, 3, "\xE2\x82"},  // a character cut short: two bytes of their own
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CharacterCount(c.Text), c.Count) << c.Text;
+    EXPECT_EQ(CutToCharacters(c.Text, c.Characters, 255), c.Cut)
+        << c.Text << " to " << c.Characters;
+  }
+  // The byte limit holds too, and still never splits a character.
+  EXPECT_EQ(CutToCharacters("яяя", 3, 5), "яя");
+  const std::string wide(200, 'x');
+  EXPECT_EQ(CutToCharacters(wide + "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ", 255, 255).size(), 254u);
+}
+
 TEST(TextTest, IsValidUtf8) {
   EXPECT_TRUE(IsValidUtf8("Русский 😀"));
   EXPECT_FALSE(IsValidUtf8("\xFF"));
