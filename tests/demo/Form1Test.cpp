@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/DateTime.h"
 #include "platform/runtime/Exceptions.h"
+#include "platform/runtime/FormatDateTime.h"
+#include "platform/runtime/FormatNumber.h"
 #include "tests/demo/DemoFixture.h"
 #include "vessa/LangState.h"
 
@@ -91,6 +94,33 @@ TEST_F(Form1Test, AMissingLanguageFileIsLeftEmptyChangesNoTextAndEmptiesTheQuest
   EXPECT_EQ(Backend.Dialogs()[0].Result, TModalResult::mrNo);
   EXPECT_EQ(Backend.Dialogs()[1].Result, TModalResult::mrYes);
   EXPECT_TRUE(Application().Terminated());
+}
+
+TEST_F(Form1Test, SwitchingLanguageChangesHowDatesNumbersAndAmountsPrint) {
+  CopyLanguages();
+  StartShown();
+  const TDateTime sunday = EncodeDate(2024, 3, 3) + EncodeTime(14, 7, 0, 0);
+  const auto printed = [&] {
+    return FormatDateTime("dddddd | ddddd t", sunday) + " | " +
+           FormatFloat("#,##0.00", 1234567.891) + " | " + FormatCurr("#,##0.00", -1234.5) + " | " +
+           CurrToStrF(1234.5, TFloatFormat::Currency);
+  };
+  const std::string english = printed();
+  Backend.Click(*Form1->miRussian);
+  const std::string russian = printed();
+  Backend.Click(*Form1->miUkrainian);
+  const std::string ukrainian = printed();
+  Backend.Click(*Form1->miEnglish);
+
+  // english.lng holds the framework's defaults; the others the locales ru_RU and uk_UA.
+  EXPECT_EQ(english, "March 3, 2024 | 3/3/24 2:07 pm | 1,234,567.89 | -1,234.50 | 1,235");
+  EXPECT_EQ(russian,
+            "Воскресенье, 3 Март 2024 | 03.03.2024 14:07 | 1 234 567,89 | -1 234,50 | "
+            "1 234,50 ₽");
+  EXPECT_EQ(ukrainian,
+            "неділя, 3 березень 2024 | 03.03.24 14:07 | 1 234 567,89 | -1 234,50 | "
+            "1 234,50 грн.");
+  EXPECT_EQ(printed(), english);
 }
 
 // ---- Set language ---------------------------------------------------------------------
