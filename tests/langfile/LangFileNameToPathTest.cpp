@@ -27,7 +27,7 @@ void ExpectPaths(std::initializer_list<TNameCase> cases) {
 }
 
 TEST(LangFileNameToPathTest, NamesWithoutFiles) {
-  test::TTempDir dir;
+  const test::TTemporaryDirectory dir("langfile");
   test::TWorkingDirectory cwd(dir.Path());
   ExpectPaths({
       {"English", "<cwd>/english.lng"},
@@ -45,7 +45,7 @@ TEST(LangFileNameToPathTest, NamesWithoutFiles) {
 }
 
 TEST(LangFileNameToPathTest, FileNameMatchesAnEntryWhateverItsLetterCase) {
-  test::TTempDir dir;
+  const test::TTemporaryDirectory dir("langfile");
   test::TWorkingDirectory cwd(dir.Path());
   fs::create_directories("Lang/Sub");
   for (const char* file : {"English.lng", "Русский.lng", "Lang/Sub/German.lng", "both.lng",
@@ -71,7 +71,7 @@ TEST(LangFileNameToPathTest, FileNameMatchesAnEntryWhateverItsLetterCase) {
 }
 
 TEST(LangFileNameToPathTest, LanguageLoadsItsFileWhateverItsLetterCaseAndLeavesNoStrayFile) {
-  test::TTempDir dir;
+  const test::TTemporaryDirectory dir("langfile");
   test::TWorkingDirectory cwd(dir.Path());
   TvLangFileEdit written(dir.File("German.lng"), TvLangFile::NoLoad);
   test::FillSample(written);
