@@ -152,6 +152,34 @@ void TvLangFileEdit::CaptureLocale() {
   VisitLocaleFields(copy, FHeader, FormatSettings);
 }
 
+TvLangFileEdit::TTextsCheckpoint TvLangFileEdit::CheckpointTexts() const {
+  TTextsCheckpoint checkpoint{FIdents, {}, FontCount()};
+  const TStringList& comps = FProps.Comps();
+  for (int c = 0; c < comps.Count(); ++c) {
+    const TvPropList& paths = FProps.PropList(c);
+    if (paths.Count() == 0) checkpoint.Props.push_back({comps.Strings(c), std::nullopt, 0});
+    for (int p = 0; p < paths.Count(); ++p) {
+      checkpoint.Props.push_back({comps.Strings(c), paths.Strings(p), paths.Idents(p)});
+    }
+  }
+  return checkpoint;
+}
+
+void TvLangFileEdit::RestoreTexts(TTextsCheckpoint checkpoint) {
+  FIdents = std::move(checkpoint.Idents);
+  FProps.Clear();
+  for (const TTextsCheckpoint::TFiled& filed : checkpoint.Props) {
+    if (filed.Path) {
+      FProps.Add(filed.Key, *filed.Path, filed.Ident);
+    } else {
+      FProps.AddKey(filed.Key);
+    }
+  }
+  if (FontCount() > checkpoint.FontCount) {
+    FFonts.erase(FFonts.begin() + checkpoint.FontCount, FFonts.end());
+  }
+}
+
 std::uint16_t TvLangFileEdit::LastIdent() const {
   return FIdents.empty() ? 0 : FIdents.back().Ident;
 }

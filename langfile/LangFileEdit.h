@@ -5,6 +5,7 @@
 // locale block, and writes the whole object back as a version "2.00" file.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,9 +38,27 @@ class TvLangFileEdit : public TvLangFile {
   void WriteHeader(TvLangWriter& writer) const;
   void WriteFonts(TvLangWriter& writer) const;
 
-  // Copies FormatSettings into the locale block, each text cut to its field's capacity at a
-  // character boundary. Nothing outside the locale block changes.
+  // Copies FormatSettings into the locale block, each text cut to its field's capacity in
+  // characters. Nothing outside the locale block changes.
   void CaptureLocale();
+  // What editing the texts can change: the identifier table, the property index and the font
+  // table, which only ever grows by AddFont. Taken before a pass of changes that may be
+  // refused, so that RestoreTexts can take the whole pass back.
+  struct TTextsCheckpoint {
+    struct TFiled {
+      std::string Key;
+      std::optional<std::string> Path;  // none for a component stored with no paths
+      std::uint16_t Ident = 0;
+    };
+    std::vector<TvIdentRec> Idents;
+    std::vector<TFiled> Props;
+    int FontCount = 0;
+  };
+  TTextsCheckpoint CheckpointTexts() const;
+  // Puts the identifier table and the property index back as they were at `checkpoint` and
+  // drops the fonts added since.
+  void RestoreTexts(TTextsCheckpoint checkpoint);
+
   // The identifier of the last entry of Idents, 0 when there is none.
   std::uint16_t LastIdent() const;
   // Empties Idents, the property index and the font table; the header, NameList,

@@ -26,12 +26,25 @@ void TVessa::SaveLang(bool Collect) {
   // A read-only file (the form is written at run time) is refused before anything changes.
   EditableLangFile();
   if (Collect) {
+    // A refused pass changes nothing in memory: what it filed before the refusal is taken
+    // back, so that the next save of another form cannot write half of this form's capture.
+    TvLangFileEdit& file = EditableLangFile();
+    TvLangFileEdit::TTextsCheckpoint checkpoint = file.CheckpointTexts();
     FRefusedText.clear();
     FPropProc = TPropProc(this, &TVessa::CollectProp);
     FMode = TWalkMode::Collect;
-    Walk(Owner(), "");
+    try {
+      Walk(Owner(), "");
+    } catch (...) {
+      FPropProc = {};
+      file.RestoreTexts(std::move(checkpoint));
+      throw;
+    }
     FPropProc = {};
-    if (!FRefusedText.empty()) throw ENoFreeIdent(FRefusedText);
+    if (!FRefusedText.empty()) {
+      file.RestoreTexts(std::move(checkpoint));
+      throw ENoFreeIdent(FRefusedText);
+    }
   }
   TvLangFileEdit& file = EditableLangFile();
   if (file.IsNew()) {

@@ -102,7 +102,8 @@ class TVessa : public TComponent, public TvLocaliser {
   // saved before takes the system's regional formats into its locale block. Raises "Invalid
   // class typecast" before anything changes when the shared file is not the editable kind
   // (a form written at run time), and refuses a new text when identifier 65535 is taken;
-  // in both cases nothing is saved.
+  // in both cases nothing is saved, and a refused or failed capture takes back what it
+  // changed in memory.
   void SaveLang(bool Collect);
 
   // In the designer, a component removed from the owner form takes its texts out of the

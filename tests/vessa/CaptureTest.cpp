@@ -271,6 +271,41 @@ TEST_F(CaptureTest, LocaliserWrittenWithoutItsFormSavesNothingAndIsStored) {
   EXPECT_EQ(std::filesystem::file_size("english.lng"), 0u);
 }
 
+TEST_F(CaptureTest, ARefusedPassChangesNothingInMemorySoAnotherFormsSaveWritesNoneOfIt) {
+  {
+    TvLangFileEdit file(std::filesystem::absolute("english.lng").string(), TvLangFile::NoLoad);
+    file.AddPropStr(1, "Form1", "Caption", "Old caption", 0);
+    file.InsertIdent(65535, "Last message", 0);
+    file.Save();
+  }
+  // Form1's caption changed (filed, so it keeps identifier 1) and Button1 is new (refused).
+  TFormDesigner& form1 = Design(R"(object Form1: TTestForm
+  Caption = "New caption"
+  object Button1: TButton
+    Caption = "Button1"
+  end
+  object Vessa1: TVessa
+    LangFileName = "English"
+  end
+end
+)");
+  TFormDesigner& form2 = Design(R"(object Form2: TTestForm
+  object Vessa1: TVessa
+    LangFileName = "English"
+  end
+end
+)");
+
+  ExpectRaises<ENoFreeIdent>(
+      [&] { Save(form1); },
+      "No free identifier for Form1.Button1.Caption: the language file holds identifier 65535");
+  Save(form2);
+
+  const std::unique_ptr<TvLangFile> file = OnDisk();
+  EXPECT_EQ(Filed(*file), (std::vector<TFiled>{{"Form1", "Caption", 1, "Old caption", 0}}));
+  EXPECT_EQ(file->IdentCount(), 2);
+}
+
 TEST_F(CaptureTest, NoFreeIdentifierRefusesTheSaveAndLeavesTheFile) {
   // A new text on the form itself, and one inside a string list, which the walk reaches as a
   // nested object that absorbs failures.
