@@ -1,5 +1,6 @@
 #include "vessa/Capture.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -109,6 +110,20 @@ void TVessa::BeforeDestruction() {
   // The last localiser of a designer gives up the shared file, so the next use reads it from
   // disk again; removals not saved since are lost with it.
   if (IsDesigning() && Instances != nullptr && Instances->empty()) SharedLangFile.reset();
+}
+
+void TVessa::FreeLocaliser() {
+  try {
+    Free();
+  } catch (...) {
+    // BeforeDestruction failed before the localiser left Instances, so it is still whole.
+    if (Instances != nullptr &&
+        std::find(Instances->begin(), Instances->end(), this) != Instances->end()) {
+      Destroying();
+      Free();
+    }
+    throw;
+  }
 }
 
 TvLangFileEdit& TVessa::EditableLangFile() { return *As<TvLangFileEdit>(GetLangFile()); }

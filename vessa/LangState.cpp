@@ -1,9 +1,11 @@
 #include "vessa/LangState.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "langfile/LangFileEdit.h"
 #include "platform/classes/ClassRegistry.h"
+#include "platform/controls/Application.h"
 #include "vessa/Vessa.h"
 
 namespace vessa {
@@ -92,14 +94,36 @@ void StartVessaModule() {
 
 void FinishVessaModule() {
   if (!VessaModuleStarted()) return;
-  // Freeing a localiser unregisters it, so the list shrinks with every step.
-  while (!Instances->empty()) Instances->front()->FreeLocaliser();
+  // Freeing a localiser unregisters it, so the list shrinks with every step. One that raises
+  // and stays registered is dropped from the list, so the step always ends.
+  std::exception_ptr firstError;
+  while (!Instances->empty()) {
+    TvLocaliser* localiser = Instances->front();
+    try {
+      localiser->FreeLocaliser();
+    } catch (...) {
+      if (!firstError) firstError = std::current_exception();
+      UnregisterInstance(localiser);
+    }
+  }
   Instances.reset();
   StrListNames.reset();
   PropNamesList.reset();
   SharedLangFile.reset();
+  if (firstError) std::rethrow_exception(firstError);
 }
 
 bool VessaModuleStarted() { return Instances != nullptr; }
+
+TVessaModuleScope::~TVessaModuleScope() {
+  try {
+    FinishVessaModule();
+  } catch (const std::exception& error) {
+    try {
+      if (FrameworkStarted()) Application().ShowException(error);
+    } catch (...) {  // NOLINT(bugprone-empty-catch): a destructor has nowhere to send it
+    }
+  }
+}
 
 }  // namespace vessa

@@ -100,15 +100,18 @@ void UnregisterInstance(TvLocaliser* localiser) noexcept;
 void StartVessaModule();
 // The module's shut-down step: frees every localiser still registered (freeing one takes it
 // out of Instances and out of its owner), then Instances, the two name lists and the shared
-// language file. Does nothing when the module is not started.
+// language file, whatever one of them raises. The first error raised is raised again once
+// everything is freed. Does nothing when the module is not started.
 void FinishVessaModule();
 bool VessaModuleStarted();
 
-// Runs the localiser module for the scope's lifetime.
+// Runs the localiser module for the scope's lifetime. An error of the shut-down step cannot
+// leave a destructor: it goes to the application's default error handler (ShowException)
+// while the framework runs, and is dropped when it does not.
 class TVessaModuleScope {
  public:
   TVessaModuleScope() { StartVessaModule(); }
-  ~TVessaModuleScope() { FinishVessaModule(); }
+  ~TVessaModuleScope();
   TVessaModuleScope(const TVessaModuleScope&) = delete;
   TVessaModuleScope& operator=(const TVessaModuleScope&) = delete;
 };

@@ -86,8 +86,10 @@ class TVessa : public TComponent, public TvLocaliser {
   // and AfterTrans after it. Without an owner only the events fire. An error from a handler
   // or the walk travels on; AfterTrans is then not called.
   void Translate() override;
-  // Frees the localiser through TComponent::Free, at the module's shut-down.
-  void FreeLocaliser() override { Free(); }
+  // Frees the localiser through TComponent::Free, at the module's shut-down. When its
+  // design-time removal and save fail, it is freed all the same, as a localiser destroyed
+  // together with its form is (saving nothing), and the error travels on.
+  void FreeLocaliser() override;
 
   // Defined in Capture.cpp: design-time capture and removal.
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "langfile/LangFileEdit.h"
 #include "tests/vessa/LocaliserFixture.h"
@@ -208,6 +210,46 @@ TEST_F(LangStateTest, ShutDownFreesEveryLocaliserStillRegisteredThenTheListsAndT
   EXPECT_EQ(PropNamesList, nullptr);
   EXPECT_EQ(StrListNames, nullptr);
   EXPECT_EQ(SharedLangFile, nullptr);
+}
+
+// Localisers on a form in the designer whose shared file is the read-only kind: the removal
+// walk of each, when it is freed, raises "Invalid class typecast".
+class ShutDownErrorTest : public LangStateTest {
+ protected:
+  void SetUpFailingLocalisers() {
+    GetLangStr(1);
+    Form = NewForm("Form1");
+    Form->SetDesigning(true);
+    new TCountedVessa(Form.get());
+    new TCountedVessa(Form.get());
+    new TCountedVessa(nullptr);
+    TCountedVessa::Destroyed = 0;
+  }
+};
+
+TEST_F(ShutDownErrorTest, FreesEverythingThenRaisesTheFirstError) {
+  SetUpFailingLocalisers();
+
+  ExpectRaises<EInvalidCast>([] { FinishVessaModule(); }, "Invalid class typecast");
+  EXPECT_EQ(TCountedVessa::Destroyed, 3);
+  EXPECT_EQ(Form->ComponentCount(), 0);
+  EXPECT_FALSE(VessaModuleStarted());
+  EXPECT_EQ(PropNamesList, nullptr);
+  EXPECT_EQ(StrListNames, nullptr);
+  EXPECT_EQ(SharedLangFile, nullptr);
+}
+
+TEST_F(ShutDownErrorTest, ModuleScopeShowsTheErrorInsteadOfLettingItEscape) {
+  FinishVessaModule();
+  std::optional<TVessaModuleScope> scope(std::in_place);
+  SetUpFailingLocalisers();
+
+  testing::internal::CaptureStderr();
+  scope.reset();
+  const std::string shown = testing::internal::GetCapturedStderr();
+  EXPECT_NE(shown.find("Invalid class typecast"), std::string::npos) << shown;
+  EXPECT_EQ(TCountedVessa::Destroyed, 3);
+  EXPECT_FALSE(VessaModuleStarted());
 }
 
 TEST_F(LangStateTest, ModuleStartedAgainBeginsLikeANewProcess) {
