@@ -1,6 +1,7 @@
 #include "langfile/LangReader.h"
 
 #include "langfile/LangFileErrors.h"
+#include "platform/runtime/Concat.h"
 #include "platform/runtime/Text.h"
 
 namespace vessa {
@@ -9,7 +10,7 @@ namespace {
 
 std::string FieldName(std::string_view field, int item) {
   std::string name(field);
-  if (item >= 0) name += "[" + std::to_string(item + 1) + "]";
+  if (item >= 0) name += Concat({"[", std::to_string(item + 1), "]"});
   return name;
 }
 

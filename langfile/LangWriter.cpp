@@ -4,6 +4,7 @@
 
 #include "langfile/LangFileErrors.h"
 #include "langfile/LangFormat.h"
+#include "platform/runtime/Concat.h"
 #include "platform/runtime/Text.h"
 
 namespace vessa {
@@ -15,7 +16,7 @@ constexpr std::size_t kQuoteLength = 40;
 
 std::string Quote(std::string_view text) {
   const std::string_view shown = CutToCapacity(text, kQuoteLength);
-  return "\"" + std::string(shown) + (shown.size() < text.size() ? "...\"" : "\"");
+  return Concat({"\"", shown, shown.size() < text.size() ? "...\"" : "\""});
 }
 
 }  // namespace
@@ -72,7 +73,7 @@ void TvLangWriter::WriteText(std::string_view text, std::size_t capacity, std::s
                              int item) {
   if (text.size() > capacity) {
     std::string name(field);
-    if (item >= 0) name += "[" + std::to_string(item + 1) + "]";
+    if (item >= 0) name += Concat({"[", std::to_string(item + 1), "]"});
     Refuse(name + " " + Quote(text) + " is " + std::to_string(text.size()) +
            " bytes long; its capacity is " + std::to_string(capacity));
   }
