@@ -5,6 +5,7 @@
 #include "langfile/LangFileNameToPath.h"
 #include "langfile/LangFormat.h"
 #include "langfile/LangReader.h"
+#include "platform/runtime/Concat.h"
 #include "platform/runtime/FormatSettings.h"
 #include "platform/runtime/Streams.h"
 #include "platform/runtime/Text.h"
@@ -13,7 +14,7 @@ namespace vessa {
 
 namespace {
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) { return Concat({"\"", text, "\""}); }
 
 // Fills the header fields from the reader, in the order of VisitHeaderFields.
 struct THeaderReader {
@@ -116,7 +117,7 @@ void TvLangFile::ReadHeader(TvLangReader& reader) {
     reader.ReportFatal(start, "the file does not begin with " + Quoted(LangFormat::Magic));
     throw Exception("Not a language file or old version (1.1)");
   }
-  FHeader.Magic = magic;
+  FHeader.Magic = std::string(magic);
   const std::size_t versionOffset = reader.Offset();
   FHeader.Version = reader.ReadBytes(LangCapacity::Version);
   FOffsetSize = LangFormat::OffsetSize(FHeader.Version);

@@ -2,6 +2,7 @@
 
 #include "langfile/LangFileErrors.h"
 #include "langfile/LangHeader.h"
+#include "platform/runtime/Concat.h"
 
 namespace vessa {
 
@@ -9,7 +10,7 @@ namespace {
 
 std::string FieldName(std::string_view field, int item) {
   std::string name(field);
-  if (item >= 0) name += "[" + std::to_string(item + 1) + "]";
+  if (item >= 0) name += Concat({"[", std::to_string(item + 1), "]"});
   return name;
 }
 

@@ -5,6 +5,7 @@
 #include "langfile/LangFileErrors.h"
 #include "langfile/LangFormat.h"
 #include "langfile/LangHeader.h"
+#include "platform/runtime/Concat.h"
 #include "platform/runtime/Text.h"
 
 namespace vessa {
@@ -16,7 +17,7 @@ constexpr std::size_t kQuoteLength = 40;
 
 std::string Quote(std::string_view text) {
   const std::string_view shown = CutToCapacity(text, kQuoteLength);
-  return "\"" + std::string(shown) + (shown.size() < text.size() ? "...\"" : "\"");
+  return Concat({"\"", shown, shown.size() < text.size() ? "...\"" : "\""});
 }
 
 }  // namespace
@@ -73,7 +74,7 @@ void TvLangWriter::WriteText(std::string_view text, std::size_t capacity, std::s
                              int item) {
   if (!FitsHeaderText(text, capacity) && text.size() <= LangFormat::ByteStringLimit) {
     std::string name(field);
-    if (item >= 0) name += "[" + std::to_string(item + 1) + "]";
+    if (item >= 0) name += Concat({"[", std::to_string(item + 1), "]"});
     Refuse(name + " " + Quote(text) + " is " + std::to_string(CharacterCount(text)) +
            " characters long; its capacity is " + std::to_string(capacity));
   }

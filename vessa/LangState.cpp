@@ -36,7 +36,9 @@ TLangState StartedState() {
 
 }  // namespace
 
-constinit TLangState LangState;
+// Initialised as the program starts (clang with libstdc++ cannot make its strings at compile
+// time); no static initialiser reads it.
+TLangState LangState;
 
 std::unique_ptr<TvLangFile> NewLangFile(std::string_view Name, bool Editable) {
   if (Editable) return std::make_unique<TvLangFileEdit>(Name);

@@ -14,8 +14,8 @@
 //   Application().Run();
 //   DoneApplication();
 //
-// The state is initialised at compile time, so the initial values hold from the start of the
-// process whatever order the translation units start in.
+// No static initialiser reads the state, so its initial values hold whatever order the
+// translation units start in; the names below refer to it from compile time on.
 
 #include <cstdint>
 #include <memory>

@@ -4,6 +4,7 @@
 #include "platform/classes/Collection.h"
 #include "platform/classes/Strings.h"
 #include "platform/classes/TypInfo.h"
+#include "platform/runtime/Concat.h"
 #include "vessa/LangState.h"
 #include "vessa/Vessa.h"
 
@@ -46,7 +47,7 @@ TTextSite::TTextSite(TPersistent* Obj, const std::string& Path, const TPropInfo*
 
 bool TTextSite::IsEnabled() const {
   if (SkipStrings(FObj, FPath)) return false;
-  return PropNamesList->IndexOf("+" + std::string(FName)) >= 0;
+  return PropNamesList->IndexOf(Concat({"+", FName})) >= 0;
 }
 
 std::string TTextSite::Value() const {

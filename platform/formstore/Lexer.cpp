@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "platform/runtime/Concat.h"
 #include "platform/runtime/Text.h"
 
 namespace vessa {
@@ -28,12 +29,12 @@ std::string HexByte(unsigned char byte) {
 // otherwise its first byte in hexadecimal.
 std::string DescribeCharacter(std::string_view text) {
   const auto lead = static_cast<unsigned char>(text.front());
-  if (lead >= 0x20 && lead < 0x7F) return "'" + std::string(1, text.front()) + "'";
+  if (lead >= 0x20 && lead < 0x7F) return Concat({"'", text.substr(0, 1), "'"});
   const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
   if (lead >= 0x80 && length <= text.size() && IsValidUtf8(text.substr(0, length))) {
-    return "'" + std::string(text.substr(0, length)) + "'";
+    return Concat({"'", text.substr(0, length), "'"});
   }
-  return "byte 0x" + HexByte(lead);
+  return Concat({"byte 0x", HexByte(lead)});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/runtime/Concat.h"
 #include "platform/runtime/FormatSettings.h"
 
 namespace vessa {
@@ -189,7 +190,7 @@ std::string FloatText(const TDecimal& value, TFloatFormat format, int precision,
   const TDecimal d = Rounded(value, precision, digits);
   if (d.Exponent > precision) return GeneralScientific(Rounded(value, precision, kAllPlaces), 0);
   std::string integer = IntegerDigits(d);
-  if (integer.empty()) integer = "0";
+  if (integer.empty()) integer.push_back('0');
   std::string number = format == TFloatFormat::Fixed ? integer : Grouped(integer);
   if (digits > 0) number += FormatSettings.DecimalSeparator + FractionDigits(d, digits);
   if (format == TFloatFormat::Currency) return CurrencyText(number, d.Negative);
@@ -396,7 +397,7 @@ std::string PatternText(std::string_view format, const TDecimal& value, int prec
   const TNumberPattern pattern(section);
   const TDecimal shown = pattern.Round(value, precision);
   if (!shown.IsZero())
-    return (value.Negative && !negativeSection ? "-" : "") + pattern.Render(shown);
+    return Concat({value.Negative && !negativeSection ? "-" : "", pattern.Render(shown)});
   // A value that rounds to zero shows as zero, without a sign.
   if (!zeroSection.empty()) return TNumberPattern(zeroSection).Render({});
   return negativeSection ? TNumberPattern(sections[0]).Render({}) : pattern.Render({});

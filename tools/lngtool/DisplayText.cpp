@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "platform/runtime/Concat.h"
 #include "tools/lngtool/TextCodec.h"
 
 namespace vessa::lngtool {
@@ -58,8 +59,8 @@ std::string EscapeUtf8(std::string_view text) {
 }  // namespace
 
 std::string Quote(std::string_view text, const TTextCodec& codec) {
-  if (codec.CodePage().empty()) return "\"" + EscapeUtf8(text) + "\"";
-  if (const auto utf8 = codec.ToUtf8(text)) return "\"" + EscapeUtf8(*utf8) + "\"";
+  if (codec.CodePage().empty()) return Concat({"\"", EscapeUtf8(text), "\""});
+  if (const auto utf8 = codec.ToUtf8(text)) return Concat({"\"", EscapeUtf8(*utf8), "\""});
   // Bytes the code page cannot convert are shown one by one, the convertible ones as text.
   std::string out = "\"";
   for (const char byte : text) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "langfile/LangFile.h"
+#include "platform/runtime/Concat.h"
 
 namespace vessa::lngtool {
 
@@ -56,12 +57,12 @@ std::optional<std::uint8_t> ParseStyle(std::string_view text) {
 std::string FormatFontStyle(std::uint8_t style) {
   std::string text;
   for (std::size_t bit = 0; bit < kStyleWords.size(); ++bit) {
-    if (style & (1u << bit)) text += (text.empty() ? "" : "+") + std::string(kStyleWords[bit]);
+    if (style & (1u << bit)) text += Concat({text.empty() ? "" : "+", kStyleWords[bit]});
   }
   if (const std::uint8_t high = style & ~kStyleWordBits) {
     char hex[8];
     std::snprintf(hex, sizeof hex, "0x%02X", high);
-    text += (text.empty() ? "" : "+") + std::string(hex);
+    text += Concat({text.empty() ? "" : "+", hex});
   }
   return text.empty() ? "regular" : text;
 }
@@ -97,7 +98,7 @@ std::optional<TFontNotation> ParseFontNotation(std::string_view text, std::strin
                              ? std::string_view::npos
                              : text.rfind(',', styleComma - 1);
   if (sizeComma == std::string_view::npos) {
-    error = "\"" + std::string(text) + "\" is not \"Name,Size,Style\" or \"none\"";
+    error = Concat({"\"", text, "\" is not \"Name,Size,Style\" or \"none\""});
     return std::nullopt;
   }
   font.Name = std::string(Trim(text.substr(0, sizeComma)));

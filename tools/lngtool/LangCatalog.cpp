@@ -1,5 +1,6 @@
 #include "tools/lngtool/LangCatalog.h"
 
+#include "platform/runtime/Concat.h"
 #include "platform/runtime/Text.h"
 
 namespace vessa::lngtool {
@@ -37,7 +38,7 @@ TLangCatalog::TLangCatalog(const TvLangFile& file) {
     entry.Ident = file.Idents(i).Ident;
     const auto named = keys.find(entry.Ident);
     if (named == keys.end()) {
-      entry.Key = "#" + std::to_string(entry.Ident);
+      entry.Key = Concat({"#", std::to_string(entry.Ident)});
     } else {
       entry.Key = named->second.front();
       entry.OtherKeys.assign(named->second.begin() + 1, named->second.end());
