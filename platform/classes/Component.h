@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/classes/Persistent.h"
@@ -95,12 +96,24 @@ class TComponent : public TPersistent {
   void Destroying();
 
  private:
+  // The owned components of one name, ASCII case folded: the first in creation order, and
+  // how many have it (InsertComponent may bring in a component whose name is taken).
+  struct TNamed {
+    TComponent* First = nullptr;
+    int Count = 0;
+  };
+
   void SetState(TComponentStateFlag flag, bool on);
   void Detach(TComponent* component);
+  void IndexName(TComponent* component);
+  void UnindexName(const TComponent* component);
 
   std::string FName;
   TComponent* FOwner = nullptr;
   std::vector<TComponent*> FComponents;
+  // FComponents by name, so that naming and finding a component cost the same however many
+  // the owner holds. Nameless components are not in it.
+  std::unordered_map<std::string, TNamed> FNames;
   TComponentState FComponentState;
 };
 

@@ -123,5 +123,40 @@ TEST(ComponentTest, NamesAreIdentifiersUniqueWithinTheOwner) {
   EXPECT_EQ(owner->FindComponent("BUTTON2"), b);
 }
 
+TEST(ComponentTest, NamesAreFoundThroughRenamesMovesAndRemovals) {
+  TLog log;
+  TComponentPtr<TLogged> owner(new TLogged(nullptr, log, "Owner"));
+  TComponentPtr<TLogged> other(new TLogged(nullptr, log, "Other"));
+  auto* a = new TLogged(owner.get(), log, "Edit1");
+  auto* b = new TLogged(owner.get(), log, "Edit2");
+  a->SetName("Memo1");
+  EXPECT_EQ(owner->FindComponent("edit1"), nullptr);
+  EXPECT_EQ(owner->FindComponent("MEMO1"), a);
+  b->SetName("");
+  EXPECT_EQ(owner->FindComponent("Edit2"), nullptr);
+  b->SetName("Edit1");  // a name given up is free again
+  EXPECT_EQ(owner->FindComponent("Edit1"), b);
+
+  // A component that moves takes its name along.
+  other->InsertComponent(a);
+  EXPECT_EQ(owner->FindComponent("Memo1"), nullptr);
+  EXPECT_EQ(other->FindComponent("memo1"), a);
+  b->SetName("Memo1");
+
+  // An adopted component may bring a name the owner holds already: the first in the
+  // owner's order is found, and the other once the first goes.
+  other->InsertComponent(b);
+  EXPECT_EQ(other->FindComponent("Memo1"), a);
+  owner->InsertComponent(b);
+  owner->InsertComponent(a);
+  EXPECT_EQ(owner->FindComponent("memo1"), b);
+  EXPECT_THROW(a->SetName("MEMO1"), EComponentError);
+  b->Free();
+  EXPECT_EQ(owner->FindComponent("Memo1"), a);
+  a->SetName("Edit1");
+  EXPECT_EQ(owner->FindComponent("Memo1"), nullptr);
+  EXPECT_EQ(owner->FindComponent("Edit1"), a);
+}
+
 }  // namespace
 }  // namespace vessa
