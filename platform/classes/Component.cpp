@@ -88,16 +88,19 @@ void TComponent::Loaded() { SetState(TComponentStateFlag::Loading, false); }
 
 void TComponent::Notification(TComponent* component, TOperation operation) {
   // Index loop: a handler may not add or remove components, but must not see a stale end.
-  for (std::size_t i = 0; i < FComponents.size(); ++i) {
-    FComponents[i]->Notification(component, operation);
+  for (std::size_t i = 0; i < FNotified.size(); ++i) {
+    FNotified[i]->Notification(component, operation);
   }
 }
 
 void TComponent::InsertComponent(TComponent* component) {
   if (component->FOwner != nullptr) component->FOwner->RemoveComponent(component);
+  const bool wasWanting = WantsNotifications();
   FComponents.push_back(component);
   component->FOwner = this;
   IndexName(component);
+  if (component->WantsNotifications()) FNotified.push_back(component);
+  if (!wasWanting && FOwner != nullptr) FOwner->AddNotified(this);
   Notification(component, TOperation::Insert);
 }
 
@@ -134,9 +137,34 @@ void TComponent::Detach(TComponent* component) {
   const auto it = std::find(FComponents.rbegin(), FComponents.rend(), component);
   if (it != FComponents.rend()) {
     UnindexName(component);
+    if (component->WantsNotifications()) RemoveNotified(component);
     FComponents.erase(std::next(it).base());
+    if (!WantsNotifications() && FOwner != nullptr) FOwner->RemoveNotified(this);
   }
   component->FOwner = nullptr;
+}
+
+void TComponent::SetOnlyPassesNotificationsOn() {
+  FOnlyPassesNotificationsOn = true;
+  if (!WantsNotifications() && FOwner != nullptr) FOwner->RemoveNotified(this);
+}
+
+void TComponent::AddNotified(TComponent* component) {
+  // Before the next component that is told, keeping the order of FComponents.
+  const auto self = std::find(FComponents.begin(), FComponents.end(), component);
+  if (self == FComponents.end()) return;
+  const auto next = std::find_if(std::next(self), FComponents.end(), [](const TComponent* other) {
+    return other->WantsNotifications();
+  });
+  FNotified.insert(next == FComponents.end() ? FNotified.end()
+                                             : std::find(FNotified.begin(), FNotified.end(), *next),
+                   component);
+}
+
+void TComponent::RemoveNotified(const TComponent* component) {
+  // From the end: the component just constructed, or the last of a form being destroyed.
+  const auto it = std::find(FNotified.rbegin(), FNotified.rend(), component);
+  if (it != FNotified.rend()) FNotified.erase(std::next(it).base());
 }
 
 void TComponent::IndexName(TComponent* component) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -36,6 +37,23 @@ class TComponent : public TPersistent {
   // Prefer Free(): a component deleted directly is taken out of its owner only once its
   // derived parts are gone.
   ~TComponent() override;
+
+  // Constructs a T owned by `owner`, as the class registry does. When no class from T up to
+  // TComponent declares Notification, the component's Notification only passes notices on to
+  // what it owns; while it owns nothing, its owner then skips it, which no component can tell
+  // apart, so that building an owner of N such components (loading a form) does not notify
+  // N times N.
+  template <class T>
+  static T* Construct(TComponent* owner) {
+    T* component = new T(owner);
+    if constexpr (requires {
+                    requires std::is_same_v<decltype(&T::Notification),
+                                            decltype(&TComponent::Notification)>;
+                  }) {
+      static_cast<TComponent*>(component)->SetOnlyPassesNotificationsOn();
+    }
+    return component;
+  }
 
   // Frees the component: BeforeDestruction runs while it is whole and still owned, and is
   // marked destroying only when its owner is being destroyed; then the component and all it
@@ -105,6 +123,13 @@ class TComponent : public TPersistent {
 
   void SetState(TComponentStateFlag flag, bool on);
   void Detach(TComponent* component);
+  void SetOnlyPassesNotificationsOn();
+  // Whether the owner must tell this component: always, unless Construct found that it only
+  // passes notices on and it owns nothing to pass them to. The owner's FNotified holds
+  // exactly its components for which this is true.
+  bool WantsNotifications() const { return !FOnlyPassesNotificationsOn || !FComponents.empty(); }
+  void AddNotified(TComponent* component);
+  void RemoveNotified(const TComponent* component);
   void IndexName(TComponent* component);
   void UnindexName(const TComponent* component);
 
@@ -114,6 +139,9 @@ class TComponent : public TPersistent {
   // FComponents by name, so that naming and finding a component cost the same however many
   // the owner holds. Nameless components are not in it.
   std::unordered_map<std::string, TNamed> FNames;
+  // The components that Notification tells, in the order of FComponents.
+  std::vector<TComponent*> FNotified;
+  bool FOnlyPassesNotificationsOn = false;
   TComponentState FComponentState;
 };
 

@@ -110,6 +110,22 @@ TEST(ComponentTest, OwnerMarksAllItOwnsDestroyingBeforeFreeingThemLastFirst) {
   EXPECT_TRUE(log.Watched.empty());
 }
 
+TEST(ComponentTest, AComponentThatOnlyPassesNoticesOnPassesThemToWhatItComesToOwn) {
+  TLog log;
+  TComponentPtr<TLogged> owner(new TLogged(nullptr, log, "Owner"));
+  TComponent* plain = TComponent::Construct<TComponent>(owner.get());
+  new TLogged(owner.get(), log, "B");
+  new TLogged(plain, log, "Inner");
+  auto* c = new TLogged(owner.get(), log, "C");
+  log.Lines.clear();
+  c->Free();
+  std::erase_if(log.Lines,
+                [](const std::string& line) { return !line.ends_with(" told caption of C"); });
+  EXPECT_EQ(log.Lines,
+            (std::vector<std::string>{"Owner told caption of C", "Inner told caption of C",
+                                      "B told caption of C", "C told caption of C"}));
+}
+
 TEST(ComponentTest, NamesAreIdentifiersUniqueWithinTheOwner) {
   TLog log;
   TComponentPtr<TLogged> owner(new TLogged(nullptr, log, "Owner"));
