@@ -34,7 +34,9 @@ TLangState StartedState() {
 
 }  // namespace
 
-constinit TLangState LangState;
+// Initialised before main, not at compile time: clang cannot constant-initialise libstdc++'s
+// std::string. Nothing that runs before main reads it.
+TLangState LangState;
 
 std::unique_ptr<TvLangFile> NewLangFile(std::string_view Name, bool Editable) {
   if (Editable) return std::make_unique<TvLangFileEdit>(Name);
