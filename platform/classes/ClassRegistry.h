@@ -33,11 +33,12 @@ struct TComponentClassEntry {
 // another class of the same name (ASCII case ignored) raises EClassRegistryError.
 void RegisterComponentClass(const TClass& cls, TComponentFactory factory);
 
-// Registers T, constructed as T(owner).
+// Registers T, constructed as T(owner) through TComponent::Construct.
 template <class T>
 void RegisterComponentClass() {
-  RegisterComponentClass(T::StaticClass(),
-                         [](TComponent* owner) -> TComponent* { return new T(owner); });
+  RegisterComponentClass(T::StaticClass(), [](TComponent* owner) -> TComponent* {
+    return TComponent::Construct<T>(owner);
+  });
 }
 
 template <class... T>

@@ -1,6 +1,7 @@
 #include "platform/classes/Component.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/runtime/Text.h"
 
@@ -13,6 +14,15 @@ bool IsIdentifier(std::string_view name) {
   auto digit = [](char c) { return c >= '0' && c <= '9'; };
   if (name.empty() || !letter(name.front())) return false;
   return std::all_of(name.begin(), name.end(), [&](char c) { return letter(c) || digit(c); });
+}
+
+// The key of a name in an owner's index: names compare with ASCII case ignored.
+std::string NameKey(std::string_view name) {
+  std::string key(name);
+  for (char& c : key) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return key;
 }
 
 }  // namespace
@@ -52,7 +62,9 @@ void TComponent::SetName(std::string name) {
       throw EComponentError("A component named " + name + " already exists");
     }
   }
+  if (FOwner != nullptr) FOwner->UnindexName(this);
   FName = std::move(name);
+  if (FOwner != nullptr) FOwner->IndexName(this);
 }
 
 TComponent* TComponent::Components(int index) const {
@@ -62,10 +74,8 @@ TComponent* TComponent::Components(int index) const {
 
 TComponent* TComponent::FindComponent(std::string_view name) const {
   if (name.empty()) return nullptr;
-  for (TComponent* component : FComponents) {
-    if (SameText(component->FName, name)) return component;
-  }
-  return nullptr;
+  const auto found = FNames.find(NameKey(name));
+  return found != FNames.end() ? found->second.First : nullptr;
 }
 
 void TComponent::SetDesigning(bool on, bool deep) {
@@ -78,15 +88,19 @@ void TComponent::Loaded() { SetState(TComponentStateFlag::Loading, false); }
 
 void TComponent::Notification(TComponent* component, TOperation operation) {
   // Index loop: a handler may not add or remove components, but must not see a stale end.
-  for (std::size_t i = 0; i < FComponents.size(); ++i) {
-    FComponents[i]->Notification(component, operation);
+  for (std::size_t i = 0; i < FNotified.size(); ++i) {
+    FNotified[i]->Notification(component, operation);
   }
 }
 
 void TComponent::InsertComponent(TComponent* component) {
   if (component->FOwner != nullptr) component->FOwner->RemoveComponent(component);
+  const bool wasWanting = WantsNotifications();
   FComponents.push_back(component);
   component->FOwner = this;
+  IndexName(component);
+  if (component->WantsNotifications()) FNotified.push_back(component);
+  if (!wasWanting && FOwner != nullptr) FOwner->AddNotified(this);
   Notification(component, TOperation::Insert);
 }
 
@@ -119,9 +133,62 @@ void TComponent::SetState(TComponentStateFlag flag, bool on) {
 }
 
 void TComponent::Detach(TComponent* component) {
-  auto it = std::find(FComponents.begin(), FComponents.end(), component);
-  if (it != FComponents.end()) FComponents.erase(it);
+  // From the end: components mostly go in the reverse order of their creation.
+  const auto it = std::find(FComponents.rbegin(), FComponents.rend(), component);
+  if (it != FComponents.rend()) {
+    UnindexName(component);
+    if (component->WantsNotifications()) RemoveNotified(component);
+    FComponents.erase(std::next(it).base());
+    if (!WantsNotifications() && FOwner != nullptr) FOwner->RemoveNotified(this);
+  }
   component->FOwner = nullptr;
+}
+
+void TComponent::SetOnlyPassesNotificationsOn() {
+  FOnlyPassesNotificationsOn = true;
+  if (!WantsNotifications() && FOwner != nullptr) FOwner->RemoveNotified(this);
+}
+
+void TComponent::AddNotified(TComponent* component) {
+  // Before the next component that is told, keeping the order of FComponents.
+  const auto self = std::find(FComponents.begin(), FComponents.end(), component);
+  if (self == FComponents.end()) return;
+  const auto next = std::find_if(std::next(self), FComponents.end(), [](const TComponent* other) {
+    return other->WantsNotifications();
+  });
+  FNotified.insert(next == FComponents.end() ? FNotified.end()
+                                             : std::find(FNotified.begin(), FNotified.end(), *next),
+                   component);
+}
+
+void TComponent::RemoveNotified(const TComponent* component) {
+  // From the end: the component just constructed, or the last of a form being destroyed.
+  const auto it = std::find(FNotified.rbegin(), FNotified.rend(), component);
+  if (it != FNotified.rend()) FNotified.erase(std::next(it).base());
+}
+
+void TComponent::IndexName(TComponent* component) {
+  if (component->FName.empty()) return;
+  TNamed& named = FNames[NameKey(component->FName)];
+  // A component joins at the end of the creation order, or is renamed to a free name.
+  if (named.First == nullptr) named.First = component;
+  ++named.Count;
+}
+
+void TComponent::UnindexName(const TComponent* component) {
+  if (component->FName.empty()) return;
+  const auto found = FNames.find(NameKey(component->FName));
+  if (found == FNames.end()) return;
+  TNamed& named = found->second;
+  if (--named.Count == 0) {
+    FNames.erase(found);
+    return;
+  }
+  if (named.First != component) return;
+  // Another component has the name too: the next of that name in creation order is found.
+  named.First = *std::find_if(FComponents.begin(), FComponents.end(), [&](TComponent* other) {
+    return other != component && SameText(other->FName, component->FName);
+  });
 }
 
 }  // namespace vessa

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/classes/Persistent.h"
@@ -35,6 +37,23 @@ class TComponent : public TPersistent {
   // Prefer Free(): a component deleted directly is taken out of its owner only once its
   // derived parts are gone.
   ~TComponent() override;
+
+  // Constructs a T owned by `owner`, as the class registry does. When no class from T up to
+  // TComponent declares Notification, the component's Notification only passes notices on to
+  // what it owns; while it owns nothing, its owner then skips it, which no component can tell
+  // apart, so that building an owner of N such components (loading a form) does not notify
+  // N times N.
+  template <class T>
+  static T* Construct(TComponent* owner) {
+    T* component = new T(owner);
+    if constexpr (requires {
+                    requires std::is_same_v<decltype(&T::Notification),
+                                            decltype(&TComponent::Notification)>;
+                  }) {
+      static_cast<TComponent*>(component)->SetOnlyPassesNotificationsOn();
+    }
+    return component;
+  }
 
   // Frees the component: BeforeDestruction runs while it is whole and still owned, and is
   // marked destroying only when its owner is being destroyed; then the component and all it
@@ -95,12 +114,34 @@ class TComponent : public TPersistent {
   void Destroying();
 
  private:
+  // The owned components of one name, ASCII case folded: the first in creation order, and
+  // how many have it (InsertComponent may bring in a component whose name is taken).
+  struct TNamed {
+    TComponent* First = nullptr;
+    int Count = 0;
+  };
+
   void SetState(TComponentStateFlag flag, bool on);
   void Detach(TComponent* component);
+  void SetOnlyPassesNotificationsOn();
+  // Whether the owner must tell this component: always, unless Construct found that it only
+  // passes notices on and it owns nothing to pass them to. The owner's FNotified holds
+  // exactly its components for which this is true.
+  bool WantsNotifications() const { return !FOnlyPassesNotificationsOn || !FComponents.empty(); }
+  void AddNotified(TComponent* component);
+  void RemoveNotified(const TComponent* component);
+  void IndexName(TComponent* component);
+  void UnindexName(const TComponent* component);
 
   std::string FName;
   TComponent* FOwner = nullptr;
   std::vector<TComponent*> FComponents;
+  // FComponents by name, so that naming and finding a component cost the same however many
+  // the owner holds. Nameless components are not in it.
+  std::unordered_map<std::string, TNamed> FNames;
+  // The components that Notification tells, in the order of FComponents.
+  std::vector<TComponent*> FNotified;
+  bool FOnlyPassesNotificationsOn = false;
   TComponentState FComponentState;
 };
 

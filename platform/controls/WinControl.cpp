@@ -1,6 +1,7 @@
 #include "platform/controls/WinControl.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace vessa {
 
@@ -53,8 +54,9 @@ void TWinControl::ColorChanged() {
 void TWinControl::InsertControl(TControl& control) { FControls.push_back(&control); }
 
 void TWinControl::RemoveControl(TControl& control) {
-  auto it = std::find(FControls.begin(), FControls.end(), &control);
-  if (it != FControls.end()) FControls.erase(it);
+  // From the end: a form's controls go in the reverse order of their creation.
+  const auto it = std::find(FControls.rbegin(), FControls.rend(), &control);
+  if (it != FControls.rend()) FControls.erase(std::next(it).base());
 }
 
 }  // namespace vessa

@@ -110,6 +110,22 @@ TEST(ComponentTest, OwnerMarksAllItOwnsDestroyingBeforeFreeingThemLastFirst) {
   EXPECT_TRUE(log.Watched.empty());
 }
 
+TEST(ComponentTest, AComponentThatOnlyPassesNoticesOnPassesThemToWhatItComesToOwn) {
+  TLog log;
+  TComponentPtr<TLogged> owner(new TLogged(nullptr, log, "Owner"));
+  TComponent* plain = TComponent::Construct<TComponent>(owner.get());
+  new TLogged(owner.get(), log, "B");
+  new TLogged(plain, log, "Inner");
+  auto* c = new TLogged(owner.get(), log, "C");
+  log.Lines.clear();
+  c->Free();
+  std::erase_if(log.Lines,
+                [](const std::string& line) { return !line.ends_with(" told caption of C"); });
+  EXPECT_EQ(log.Lines,
+            (std::vector<std::string>{"Owner told caption of C", "Inner told caption of C",
+                                      "B told caption of C", "C told caption of C"}));
+}
+
 TEST(ComponentTest, NamesAreIdentifiersUniqueWithinTheOwner) {
   TLog log;
   TComponentPtr<TLogged> owner(new TLogged(nullptr, log, "Owner"));
@@ -121,6 +137,41 @@ TEST(ComponentTest, NamesAreIdentifiersUniqueWithinTheOwner) {
   b->SetName("Button2");
   a->SetName("button1");  // its own name in another case
   EXPECT_EQ(owner->FindComponent("BUTTON2"), b);
+}
+
+TEST(ComponentTest, NamesAreFoundThroughRenamesMovesAndRemovals) {
+  TLog log;
+  TComponentPtr<TLogged> owner(new TLogged(nullptr, log, "Owner"));
+  TComponentPtr<TLogged> other(new TLogged(nullptr, log, "Other"));
+  auto* a = new TLogged(owner.get(), log, "Edit1");
+  auto* b = new TLogged(owner.get(), log, "Edit2");
+  a->SetName("Memo1");
+  EXPECT_EQ(owner->FindComponent("edit1"), nullptr);
+  EXPECT_EQ(owner->FindComponent("MEMO1"), a);
+  b->SetName("");
+  EXPECT_EQ(owner->FindComponent("Edit2"), nullptr);
+  b->SetName("Edit1");  // a name given up is free again
+  EXPECT_EQ(owner->FindComponent("Edit1"), b);
+
+  // A component that moves takes its name along.
+  other->InsertComponent(a);
+  EXPECT_EQ(owner->FindComponent("Memo1"), nullptr);
+  EXPECT_EQ(other->FindComponent("memo1"), a);
+  b->SetName("Memo1");
+
+  // An adopted component may bring a name the owner holds already: the first in the
+  // owner's order is found, and the other once the first goes.
+  other->InsertComponent(b);
+  EXPECT_EQ(other->FindComponent("Memo1"), a);
+  owner->InsertComponent(b);
+  owner->InsertComponent(a);
+  EXPECT_EQ(owner->FindComponent("memo1"), b);
+  EXPECT_THROW(a->SetName("MEMO1"), EComponentError);
+  b->Free();
+  EXPECT_EQ(owner->FindComponent("Memo1"), a);
+  a->SetName("Edit1");
+  EXPECT_EQ(owner->FindComponent("Memo1"), nullptr);
+  EXPECT_EQ(owner->FindComponent("Edit1"), a);
 }
 
 }  // namespace

@@ -42,6 +42,27 @@ TEST_F(FormReaderTest, BuildsTheTreeBindsFieldsAndNests) {
   EXPECT_EQ(form.Label1->Items()->Text(), "a\r\nb\r\nc\r\n");
 }
 
+TEST_F(FormReaderTest, EveryComponentIsToldOfEachInsertionAfterItsOwn) {
+  TFsForm form;
+  ReadForm(form,
+           "object Form1: TFsForm\n"
+           "  object Panel1: TFsPanel\n"
+           "    object Label1: TFsLabel\n"
+           "    end\n"
+           "  end\n"
+           "  object Menu1: TFsMenu\n"
+           "  end\n"
+           "end\n",
+           "form.vfm");
+  auto* menu = As<TFsMenu>(form.FindComponent("Menu1"));
+  using TSeen = std::vector<const TComponent*>;
+  EXPECT_EQ(form.InsertsHeard, (TSeen{form.Panel1, form.Label1, menu}));
+  // A component is inserted while it is being constructed, before its own class can listen.
+  EXPECT_EQ(form.Panel1->InsertsHeard, (TSeen{form.Label1, menu}));
+  EXPECT_EQ(form.Label1->InsertsHeard, (TSeen{menu}));
+  EXPECT_TRUE(menu->InsertsHeard.empty());
+}
+
 TEST_F(FormReaderTest, LoadingStateIsSeenBySettersAndEndsWithLoaded) {
   TFsForm form;
   ReadForm(form,
@@ -133,6 +154,7 @@ const TMalformed kMalformed[] = {
     {"Form1: TFsForm", "Form1: TFsLabel", "1:15: stored class TFsLabel does not match TFsForm"},
     {"Label1: TFsLabel", "Label1: TNoSuchLabel", "4:18: unknown class TNoSuchLabel"},
     {"Menu1: TFsMenu", "Label1: TFsMenu", "7:10: duplicate component name Label1"},
+    {"Menu1: TFsMenu", "LABEL1: TFsMenu", "7:10: duplicate component name LABEL1"},
     {"Label1: TFsLabel", "Label1: TFsPanel",
      "4:10: component Label1 is a TFsPanel; field Label1 of TFsForm needs a TFsLabel"},
     {"Caption = \"Label\"", "Captoin = \"Label\"", "5:5: unknown property Captoin of TFsLabel"},

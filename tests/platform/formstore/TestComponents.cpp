@@ -16,6 +16,7 @@ void TFsNode::GetChildren(const std::function<void(TComponent*)>& proc, TCompone
 }
 
 void TFsNode::Notification(TComponent* component, TOperation operation) {
+  if (operation == TOperation::Insert) InsertsHeard.push_back(component);
   if (operation == TOperation::Remove) {
     if (component == FParent) FParent = nullptr;
     std::erase(FChildren, component);

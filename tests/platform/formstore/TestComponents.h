@@ -29,6 +29,9 @@ class TFsNode : public TComponent {
   void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) const override;
   void Notification(TComponent* component, TOperation operation) override;
 
+  // Every insertion into the owner that this node was told of, in order.
+  std::vector<const TComponent*> InsertsHeard;
+
  private:
   std::string FCaption;
   TFsNode* FParent = nullptr;
