@@ -16,6 +16,9 @@ ENoFreeIdent::ENoFreeIdent(std::string_view text)
     : Exception("No free identifier for " + std::string(text) +
                 ": the language file holds identifier " + std::to_string(LangFormat::LastIdent)) {}
 
+EZeroByteText::EZeroByteText(std::string_view text)
+    : Exception(std::string(text) + " holds a zero byte, which ends a string in a language file") {}
+
 bool TVessa::IsLangFileNameStored() {
   // Only a write of the whole form captures it: writing the localiser alone does not.
   if (!IsDestroying() && Owner() != nullptr && Owner()->IsWriting()) SaveLang(true);
@@ -27,11 +30,13 @@ void TVessa::SaveLang(bool Collect) {
   EditableLangFile();
   if (Collect) {
     FRefusedText.clear();
+    FZeroByteText.clear();
     FPropProc = TPropProc(this, &TVessa::CollectProp);
     FMode = TWalkMode::Collect;
     Walk(Owner(), "");
     FPropProc = {};
     if (!FRefusedText.empty()) throw ENoFreeIdent(FRefusedText);
+    if (!FZeroByteText.empty()) throw EZeroByteText(FZeroByteText);
   }
   TvLangFileEdit& file = EditableLangFile();
   if (file.IsNew()) {
@@ -51,6 +56,10 @@ void TVessa::CollectProp(TPersistent* Obj, const std::string& Path, const TPropI
   const std::string path = site.Key();
   const std::string& form = Owner()->Name();
   const auto font = static_cast<std::uint16_t>(FFontIndex);
+  if (value.find('\0') != std::string::npos) {
+    if (FZeroByteText.empty()) FZeroByteText = form + "." + path;
+    return;
+  }
 
   TvLangFileEdit& file = EditableLangFile();
   if (file.Props().Find(form, path)) {
