@@ -73,16 +73,14 @@ TvLangFile::~TvLangFile() = default;
 std::vector<std::uint8_t> TvLangFile::ReadFileBytes() {
   std::unique_ptr<TFileStream> stream;
   try {
-    stream = std::make_unique<TFileStream>(FFileName, TFileMode::OpenReadWrite);
+    stream = std::make_unique<TFileStream>(FFileName, LoadMode());
     FIsNew = false;
   } catch (const EFOpenError&) {
     // A missing file is a new language. CreateNew never empties or replaces a file that
-    // exists but could not be opened (read-only, or held by another process).
+    // exists but could not be opened (unreadable, or held by another process).
     stream = std::make_unique<TFileStream>(FFileName, TFileMode::CreateNew);
   }
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(stream->Size()));
-  stream->ReadBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
-  return bytes;
+  return stream->ReadToEnd();
 }
 
 void TvLangFile::Load() { LoadFromBytes(ReadFileBytes()); }

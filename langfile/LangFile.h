@@ -19,6 +19,7 @@
 #include "langfile/LangProps.h"
 #include "langfile/LangStr.h"
 #include "platform/classes/StringList.h"
+#include "platform/runtime/Streams.h"
 
 namespace vessa {
 
@@ -41,9 +42,9 @@ class TvLangFile : public TObject {
   TvLangFile(std::string path, TNoLoad);
   ~TvLangFile() override;
 
-  // Reads the file named by FileName: opens it exclusively for reading and writing (or
-  // creates it, never replacing an existing file), reads it in one piece, closes it and
-  // parses the bytes. Never writes to an existing file. The constructor calls it.
+  // Reads the file named by FileName: opens it as LoadMode says (or creates it empty when
+  // it cannot be opened, never replacing an existing file), reads it in one piece, closes
+  // it and parses the bytes. Never writes to an existing file. The constructor calls it.
   virtual void Load();
   // Parses the bytes of a whole file as Load does, without the disk. Empty bytes are a new
   // language. When `problems` is given, every problem the reader meets is recorded there
@@ -95,6 +96,11 @@ class TvLangFile : public TObject {
   void SetFontSectionByte(std::uint8_t value) { FFontSectionByte = value; }
 
  protected:
+  // How Load opens the file. The run time only reads: shared with other readers, so a
+  // read-only installed file, a second program and a save under way (which replaces the
+  // file by a rename) are no obstacle. The editable kind overrides it.
+  virtual TFileMode LoadMode() const { return TFileMode::OpenRead; }
+
   TvLangProps FProps;
   TStringList FNameList;
   std::vector<TvIdentRec> FIdents;

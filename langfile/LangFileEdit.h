@@ -24,11 +24,13 @@ class TvLangFileEdit : public TvLangFile {
   explicit TvLangFileEdit(std::string_view languageName);
   TvLangFileEdit(std::string path, TNoLoad);
 
-  // Writes the whole object to FileName. The new file is written beside the old one and put
-  // in its place in one step, so a failure leaves the previous file as it was. Raises
+  // Writes the whole object to FileName through TAtomicFileStream: the new file is written
+  // beside the old one and put in its place in one step, so a failure leaves the previous
+  // file as it was, and a symbolic link, the mode, owner and group stay. Raises
   // ELangFileLimit for a value the format cannot hold (before anything is written), "Cannot
-  // create file <path>" when the file cannot be created or another opener holds it, and
-  // "Stream write error" when the bytes cannot all be written. On success sets Magic,
+  // create file <path>" when the file cannot be created, is no regular file or an exclusive
+  // opener holds it, and "Stream write error: <path>: <reason>" when the bytes cannot all
+  // reach the disk. On success sets Magic,
   // Version and every entry's Offset to what was written and IsNew to false; a failure
   // changes nothing.
   virtual void Save();
@@ -82,6 +84,10 @@ class TvLangFileEdit : public TvLangFile {
   // is not filed. Raises "List index out of bounds", removing nothing, when the index names
   // an identifier that Idents lacks.
   void DeletePropStr(std::string_view comp, std::string_view path);
+
+ protected:
+  // The designer's editor holds the file exclusively for reading and writing while it loads.
+  TFileMode LoadMode() const override { return TFileMode::OpenReadWrite; }
 
  private:
   std::vector<std::uint8_t> BuildFile(std::vector<std::uint32_t>& offsets) const;

@@ -17,6 +17,9 @@ ENoFreeIdent::ENoFreeIdent(std::string_view text)
     : Exception("No free identifier for " + std::string(text) +
                 ": the language file holds identifier " + std::to_string(LangFormat::LastIdent)) {}
 
+EZeroByteText::EZeroByteText(std::string_view text)
+    : Exception(std::string(text) + " holds a zero byte, which ends a string in a language file") {}
+
 bool TVessa::IsLangFileNameStored() {
   // Only a write of the whole form captures it: writing the localiser alone does not.
   if (!IsDestroying() && Owner() != nullptr && Owner()->IsWriting()) SaveLang(true);
@@ -32,6 +35,7 @@ void TVessa::SaveLang(bool Collect) {
     TvLangFileEdit& file = EditableLangFile();
     TvLangFileEdit::TTextsCheckpoint checkpoint = file.CheckpointTexts();
     FRefusedText.clear();
+    FZeroByteText.clear();
     FPropProc = TPropProc(this, &TVessa::CollectProp);
     FMode = TWalkMode::Collect;
     try {
@@ -42,9 +46,10 @@ void TVessa::SaveLang(bool Collect) {
       throw;
     }
     FPropProc = {};
-    if (!FRefusedText.empty()) {
+    if (!FRefusedText.empty() || !FZeroByteText.empty()) {
       file.RestoreTexts(std::move(checkpoint));
-      throw ENoFreeIdent(FRefusedText);
+      if (!FRefusedText.empty()) throw ENoFreeIdent(FRefusedText);
+      throw EZeroByteText(FZeroByteText);
     }
   }
   TvLangFileEdit& file = EditableLangFile();
@@ -65,6 +70,10 @@ void TVessa::CollectProp(TPersistent* Obj, const std::string& Path, const TPropI
   const std::string path = site.Key();
   const std::string& form = Owner()->Name();
   const auto font = static_cast<std::uint16_t>(FFontIndex);
+  if (value.find('\0') != std::string::npos) {
+    if (FZeroByteText.empty()) FZeroByteText = form + "." + path;
+    return;
+  }
 
   TvLangFileEdit& file = EditableLangFile();
   if (file.Props().Find(form, path)) {

@@ -25,4 +25,11 @@ class ENoFreeIdent : public Exception {
   explicit ENoFreeIdent(std::string_view text);
 };
 
+// A text holding a zero byte, which would end it in the language file: "<form>.<path> holds
+// a zero byte, which ends a string in a language file".
+class EZeroByteText : public Exception {
+ public:
+  explicit EZeroByteText(std::string_view text);
+};
+
 }  // namespace vessa

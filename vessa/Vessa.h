@@ -165,6 +165,9 @@ class TVessa : public TComponent, public TvLocaliser {
   // The first text of a collect pass that found no free identifier, as "<form>.<path>"; the
   // walk absorbs failures inside nested objects, so the refusal is raised after the pass.
   std::string FRefusedText;
+  // The first text of a collect pass that holds a zero byte, which would end it in the file;
+  // refused after the pass likewise.
+  std::string FZeroByteText;
 };
 
 }  // namespace vessa

@@ -18,10 +18,8 @@ namespace vessa {
 namespace {
 
 std::string ReadTextFile(const std::string& fileName) {
-  TFileStream stream(fileName, TFileMode::OpenRead);
-  std::string text(static_cast<std::size_t>(stream.Size()), '\0');
-  stream.ReadBuffer(text.data(), static_cast<std::int64_t>(text.size()));
-  return text;
+  const std::vector<std::uint8_t> bytes = TFileStream(fileName, TFileMode::OpenRead).ReadToEnd();
+  return std::string(bytes.begin(), bytes.end());
 }
 
 // The root for a stored form: the registered form class it names, or a plain form standing

@@ -354,10 +354,8 @@ class TFormReader {
 };
 
 std::string ReadWholeFile(const std::string& path) {
-  TFileStream stream(path, TFileMode::OpenRead);
-  std::string text(static_cast<std::size_t>(stream.Size()), '\0');
-  stream.ReadBuffer(text.data(), static_cast<std::int64_t>(text.size()));
-  return text;
+  const std::vector<std::uint8_t> bytes = TFileStream(path, TFileMode::OpenRead).ReadToEnd();
+  return std::string(bytes.begin(), bytes.end());
 }
 
 }  // namespace

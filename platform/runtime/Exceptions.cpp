@@ -1,6 +1,7 @@
 #include "platform/runtime/Exceptions.h"
 
 #include <cerrno>
+#include <cstring>
 
 namespace vessa {
 
@@ -32,14 +33,28 @@ EListError::EListError() : Exception("List index out of bounds") {}
 
 EInvalidCast::EInvalidCast() : Exception("Invalid class typecast") {}
 
+std::string SystemErrorText(int errorCode) { return std::strerror(errorCode); }
+
 EFCreateError::EFCreateError(const std::string& path)
     : EStreamError("Cannot create file " + path) {}
 
+EFCreateError::EFCreateError(const std::string& path, const std::string& reason)
+    : EStreamError("Cannot create file " + path + ": " + reason) {}
+
 EFOpenError::EFOpenError(const std::string& path) : EStreamError("Cannot open file " + path) {}
+
+EFOpenError::EFOpenError(const std::string& path, const std::string& reason)
+    : EStreamError("Cannot open file " + path + ": " + reason) {}
 
 EWriteError::EWriteError() : EStreamError("Stream write error") {}
 
+EWriteError::EWriteError(const std::string& path, int errorCode)
+    : EStreamError("Stream write error: " + path + ": " + SystemErrorText(errorCode)) {}
+
 EReadError::EReadError() : EStreamError("Stream read error") {}
+
+EReadError::EReadError(const std::string& path, int errorCode)
+    : EStreamError("Stream read error: " + path + ": " + SystemErrorText(errorCode)) {}
 
 EReadError::EReadError(const std::string& component, const std::string& property,
                        const std::string& message)

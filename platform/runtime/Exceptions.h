@@ -39,31 +39,43 @@ class EStreamError : public Exception {
   using Exception::Exception;
 };
 
-// A file that could not be created: "Cannot create file <path>".
+// A file that could not be created: "Cannot create file <path>", with the reason after a
+// colon where the file is refused for what it is ("not a regular file").
 class EFCreateError : public EStreamError {
  public:
   explicit EFCreateError(const std::string& path);
+  EFCreateError(const std::string& path, const std::string& reason);
 };
 
-// A file that could not be opened: "Cannot open file <path>".
+// A file that could not be opened: "Cannot open file <path>", with the reason after a colon
+// where the file is refused for what it is ("Is a directory").
 class EFOpenError : public EStreamError {
  public:
   explicit EFOpenError(const std::string& path);
+  EFOpenError(const std::string& path, const std::string& reason);
 };
 
-// A write that could not transfer all of its bytes: "Stream write error".
+// A write that could not transfer all of its bytes: "Stream write error"; for a file, the
+// path and the system's reason follow ("Stream write error: <path>: No space left on
+// device").
 class EWriteError : public EStreamError {
  public:
   EWriteError();
+  EWriteError(const std::string& path, int errorCode);
 };
 
-// A read that ran out of bytes ("Stream read error"), or a property that failed while a
-// stored form was read ("Error reading <component>.<property>: <message>").
+// A read that ran out of bytes ("Stream read error"; for a file the system refused to read,
+// "Stream read error: <path>: <reason>"), or a property that failed while a stored form was
+// read ("Error reading <component>.<property>: <message>").
 class EReadError : public EStreamError {
  public:
   EReadError();
+  EReadError(const std::string& path, int errorCode);
   EReadError(const std::string& component, const std::string& property, const std::string& message);
 };
+
+// The system's description of the error code `errorCode` (errno).
+std::string SystemErrorText(int errorCode);
 
 // An operating system input/output failure, carrying the system's error code (errno).
 // The message names the kind of failure: "File not found", "Invalid filename",

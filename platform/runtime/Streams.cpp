@@ -7,15 +7,24 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
+#include <utility>
+
+#include "platform/runtime/UnfinishedFiles.h"
 
 namespace vessa {
 
 namespace {
 
-// Takes the advisory lock that makes an open exclusive. flock locks belong to the open file
-// description, so a second open of the same file in this process conflicts as well.
-bool LockExclusive(int handle) { return ::flock(handle, LOCK_EX | LOCK_NB) == 0; }
+// The most symbolic links a save follows, as the system's own limit on a path.
+constexpr int kMostLinks = 40;
+
+// Takes the advisory lock of an open: shared for a reader, exclusive otherwise. flock locks
+// belong to the open file description, so a second open in this process conflicts as well.
+bool Lock(int handle, bool shared) {
+  return ::flock(handle, (shared ? LOCK_SH : LOCK_EX) | LOCK_NB) == 0;
+}
 
 void CloseHandle(int& handle) {
   if (handle >= 0) ::close(handle);
@@ -25,7 +34,8 @@ void CloseHandle(int& handle) {
 int OpenFlags(TFileMode mode) {
   switch (mode) {
     case TFileMode::OpenRead:
-      return O_RDONLY;
+      // Not blocking, so that opening a pipe waits for no writer; reads block again below.
+      return O_RDONLY | O_NONBLOCK;
     case TFileMode::OpenReadWrite:
       return O_RDWR;
     case TFileMode::Create:
@@ -40,43 +50,43 @@ bool IsCreateMode(TFileMode mode) {
   return mode == TFileMode::Create || mode == TFileMode::CreateNew;
 }
 
-std::int64_t SeekHandle(int handle, std::int64_t offset, TSeekOrigin origin) {
-  const int whence = origin == TSeekOrigin::Beginning ? SEEK_SET
-                     : origin == TSeekOrigin::Current ? SEEK_CUR
-                                                      : SEEK_END;
-  const off_t result = ::lseek(handle, offset, whence);
-  if (result < 0) throw EStreamError(std::string("Stream seek error: ") + std::strerror(errno));
-  return result;
-}
-
-std::int64_t ReadHandle(int handle, void* buffer, std::int64_t count) {
-  auto* out = static_cast<char*>(buffer);
-  std::int64_t done = 0;
-  while (done < count) {
-    const ssize_t n = ::read(handle, out + done, static_cast<std::size_t>(count - done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += n;
-  }
-  return done;
-}
-
-std::int64_t WriteHandle(int handle, const void* buffer, std::int64_t count) {
-  const auto* in = static_cast<const char*>(buffer);
-  std::int64_t done = 0;
-  while (done < count) {
-    const ssize_t n = ::write(handle, in + done, static_cast<std::size_t>(count - done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += n;
-  }
-  return done;
+// Why a reader cannot take the file `handle` has open, or an empty text when it can: a
+// reader reads regular files and pipes.
+std::string UnreadableKind(int handle) {
+  struct stat status {};
+  if (::fstat(handle, &status) != 0) return SystemErrorText(errno);
+  if (S_ISREG(status.st_mode) || S_ISFIFO(status.st_mode)) return "";
+  if (S_ISDIR(status.st_mode)) return SystemErrorText(EISDIR);
+  return "not a regular file";
 }
 
 std::string DirectoryOf(const std::string& path) {
   const auto slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The file that a save through `path` changes: symbolic links followed one by one, a
+// relative one from the directory that holds it. The last name need not exist.
+std::string FollowLinks(const std::string& path) {
+  std::string current = path;
+  for (int links = 0; links <= kMostLinks; ++links) {
+    struct stat status {};
+    if (::lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return current;
+    std::string target(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(current.c_str(), target.data(), target.size());
+    if (length < 0) throw EFCreateError(path, SystemErrorText(errno));
+    target.resize(static_cast<std::size_t>(length));
+    current = target.front() == '/' ? target : DirectoryOf(current) + "/" + target;
+  }
+  throw EFCreateError(path, SystemErrorText(ELOOP));
+}
+
+mode_t CreateMode() {
+  // Reading the mask means setting it; nothing else in the program changes it.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
 }
 
 }  // namespace
@@ -89,41 +99,111 @@ std::int64_t TStream::Size() {
 }
 
 void TStream::ReadBuffer(void* buffer, std::int64_t count) {
-  if (count != 0 && Read(buffer, count) != count) throw EReadError();
+  if (count != 0 && Read(buffer, count) != count) throw ReadError();
 }
 
 void TStream::WriteBuffer(const void* buffer, std::int64_t count) {
-  if (count != 0 && Write(buffer, count) != count) throw EWriteError();
+  if (count != 0 && Write(buffer, count) != count) throw WriteError();
 }
 
-TFileStream::TFileStream(std::string path, TFileMode mode) : FFileName(std::move(path)) {
+EReadError TStream::ReadError() const { return EReadError(); }
+
+EWriteError TStream::WriteError() const { return EWriteError(); }
+
+THandleStream::~THandleStream() { CloseHandle(FHandle); }
+
+std::int64_t THandleStream::Read(void* buffer, std::int64_t count) {
+  auto* out = static_cast<char*>(buffer);
+  std::int64_t done = 0;
+  while (done < count) {
+    const ssize_t n = ::read(FHandle, out + done, static_cast<std::size_t>(count - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) FLastError = errno;
+    if (n <= 0) break;
+    done += n;
+  }
+  return done;
+}
+
+std::int64_t THandleStream::Write(const void* buffer, std::int64_t count) {
+  const auto* in = static_cast<const char*>(buffer);
+  std::int64_t done = 0;
+  while (done < count) {
+    const ssize_t n = ::write(FHandle, in + done, static_cast<std::size_t>(count - done));
+    if (n < 0 && errno == EINTR) continue;
+    // A write that takes nothing and names no error: the device has no room left.
+    if (n <= 0) {
+      FLastError = n < 0 ? errno : ENOSPC;
+      break;
+    }
+    done += n;
+  }
+  return done;
+}
+
+std::int64_t THandleStream::Seek(std::int64_t offset, TSeekOrigin origin) {
+  const int whence = origin == TSeekOrigin::Beginning ? SEEK_SET
+                     : origin == TSeekOrigin::Current ? SEEK_CUR
+                                                      : SEEK_END;
+  const off_t result = ::lseek(FHandle, offset, whence);
+  if (result < 0) {
+    throw EStreamError("Stream seek error: " + FFileName + ": " + SystemErrorText(errno));
+  }
+  return result;
+}
+
+std::vector<std::uint8_t> THandleStream::ReadToEnd() {
+  constexpr std::size_t kChunk = 64 * 1024;
+  struct stat status {};
+  const std::size_t expected =
+      ::fstat(FHandle, &status) == 0 && status.st_size > 0 ? status.st_size : 0;
+  std::vector<std::uint8_t> bytes;
+  std::size_t used = 0;
+  FLastError = 0;
+  for (;;) {
+    // One byte beyond the size the system gave, so the end is found in the first pass.
+    bytes.resize(std::max(used + kChunk, expected + 1));
+    const auto want = static_cast<std::int64_t>(bytes.size() - used);
+    const std::int64_t got = Read(bytes.data() + used, want);
+    used += static_cast<std::size_t>(got);
+    if (FLastError != 0) throw ReadError();
+    if (got < want) break;
+  }
+  bytes.resize(used);
+  return bytes;
+}
+
+EReadError THandleStream::ReadError() const {
+  return FLastError != 0 ? EReadError(FFileName, FLastError) : EReadError();
+}
+
+EWriteError THandleStream::WriteError() const {
+  return EWriteError(FFileName, FLastError != 0 ? FLastError : ENOSPC);
+}
+
+TFileStream::TFileStream(std::string path, TFileMode mode) : THandleStream(std::move(path)) {
   auto fail = [&]() -> void {
     CloseHandle(FHandle);
     if (IsCreateMode(mode)) throw EFCreateError(FFileName);
     throw EFOpenError(FFileName);
   };
-  FHandle = ::open(FFileName.c_str(), OpenFlags(mode) | O_CLOEXEC, 0666);
-  if (FHandle < 0 || !LockExclusive(FHandle)) fail();
+  FHandle = ::open(FFileName.c_str(), OpenFlags(mode) | O_CLOEXEC | O_NOCTTY, 0666);
+  if (FHandle < 0) fail();
+  if (mode == TFileMode::OpenRead) {
+    const std::string refusal = UnreadableKind(FHandle);
+    if (!refusal.empty()) {
+      CloseHandle(FHandle);
+      throw EFOpenError(FFileName, refusal);
+    }
+    ::fcntl(FHandle, F_SETFL, ::fcntl(FHandle, F_GETFL) & ~O_NONBLOCK);
+  }
+  if (!Lock(FHandle, mode == TFileMode::OpenRead)) fail();
   // Emptied only once the lock is ours: a file that somebody holds is never truncated.
   if (mode == TFileMode::Create && ::ftruncate(FHandle, 0) != 0) fail();
 }
 
-TFileStream::~TFileStream() { CloseHandle(FHandle); }
-
-std::int64_t TFileStream::Read(void* buffer, std::int64_t count) {
-  return ReadHandle(FHandle, buffer, count);
-}
-
-std::int64_t TFileStream::Write(const void* buffer, std::int64_t count) {
-  return WriteHandle(FHandle, buffer, count);
-}
-
-std::int64_t TFileStream::Seek(std::int64_t offset, TSeekOrigin origin) {
-  return SeekHandle(FHandle, offset, origin);
-}
-
 void TFileStream::Flush() {
-  if (::fsync(FHandle) != 0) throw EWriteError();
+  if (::fsync(FHandle) != 0) throw EWriteError(FFileName, errno);
 }
 
 std::int64_t TMemoryStream::Read(void* buffer, std::int64_t count) {
@@ -159,57 +239,81 @@ void TMemoryStream::Clear() {
   FPosition = 0;
 }
 
-TAtomicFileStream::TAtomicFileStream(std::string path) : FFileName(std::move(path)) {
-  // Hold the target itself while its replacement is written, as an exclusive open would.
-  FTargetLock = ::open(FFileName.c_str(), O_RDWR | O_CLOEXEC);
-  if (FTargetLock < 0 && errno != ENOENT) throw EFCreateError(FFileName);
-  if (FTargetLock >= 0 && !LockExclusive(FTargetLock)) {
+TAtomicFileStream::TAtomicFileStream(std::string path)
+    : THandleStream(std::move(path)), FTargetName(FollowLinks(FFileName)) {
+  HoldTarget();
+  try {
+    CreateBeside();
+  } catch (...) {
     CloseHandle(FTargetLock);
-    throw EFCreateError(FFileName);
+    throw;
   }
-  std::string pattern = FFileName + ".XXXXXX";
-  FHandle = ::mkostemp(pattern.data(), O_CLOEXEC);
-  if (FHandle < 0) {
-    CloseHandle(FTargetLock);
-    throw EFCreateError(FFileName);
-  }
-  FTempName = std::move(pattern);
-  // mkostemp makes the file private to its owner; give it the mode a plain create would.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(FHandle, 0666 & ~mask);
 }
 
 TAtomicFileStream::~TAtomicFileStream() {
-  if (FHandle >= 0) {
+  if (!FTempName.empty()) {
     CloseHandle(FHandle);
     ::unlink(FTempName.c_str());
+    ForgetUnfinishedFile(FTempName.c_str());
   }
   CloseHandle(FTargetLock);
 }
 
-std::int64_t TAtomicFileStream::Read(void* buffer, std::int64_t count) {
-  return ReadHandle(FHandle, buffer, count);
+void TAtomicFileStream::HoldTarget() {
+  struct stat status {};
+  if (::lstat(FTargetName.c_str(), &status) != 0) {
+    if (errno == ENOENT) return;  // a new file
+    throw EFCreateError(FFileName);
+  }
+  // Refused before it is opened: opening a device or a pipe may already act on it.
+  if (!S_ISREG(status.st_mode)) throw EFCreateError(FFileName, "not a regular file");
+  // A shared hold: readers go on beside the save, an exclusive opener stops it. Opened for
+  // writing, so a file the saver may not change is refused as a direct write would be.
+  FTargetLock = ::open(FTargetName.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
+  if (FTargetLock < 0 || !Lock(FTargetLock, true)) {
+    CloseHandle(FTargetLock);
+    throw EFCreateError(FFileName);
+  }
 }
 
-std::int64_t TAtomicFileStream::Write(const void* buffer, std::int64_t count) {
-  return WriteHandle(FHandle, buffer, count);
-}
-
-std::int64_t TAtomicFileStream::Seek(std::int64_t offset, TSeekOrigin origin) {
-  return SeekHandle(FHandle, offset, origin);
+void TAtomicFileStream::CreateBeside() {
+  std::string pattern = FTargetName + ".XXXXXX";
+  FHandle = ::mkostemp(pattern.data(), O_CLOEXEC);
+  if (FHandle < 0) throw EFCreateError(FFileName);
+  FTempName = std::move(pattern);
+  RememberUnfinishedFile(FTempName.c_str());
+  struct stat old {};
+  if (FTargetLock >= 0 && ::fstat(FTargetLock, &old) == 0) {
+    // Owner and group first: changing them clears the set-user-ID and set-group-ID bits.
+    // Only root may give a file away; others keep what the system allows, the group at most.
+    if (::fchown(FHandle, old.st_uid, old.st_gid) != 0) ::fchown(FHandle, -1, old.st_gid);
+    ::fchmod(FHandle, old.st_mode & 07777);
+  } else {
+    // mkostemp makes the file private to its owner; give it the mode a plain create would.
+    ::fchmod(FHandle, CreateMode());
+  }
 }
 
 void TAtomicFileStream::Commit() {
-  if (::fsync(FHandle) != 0) throw EWriteError();
-  if (::rename(FTempName.c_str(), FFileName.c_str()) != 0) throw EWriteError();
-  CloseHandle(FHandle);
-  // Make the rename itself durable.
-  const int directory = ::open(DirectoryOf(FFileName).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (directory >= 0) {
-    ::fsync(directory);
-    ::close(directory);
-  }
+  if (::fsync(FHandle) != 0) throw EWriteError(FFileName, errno);
+  // The system releases the handle even when closing reports an error.
+  if (::close(std::exchange(FHandle, -1)) != 0) throw EWriteError(FFileName, errno);
+  if (::rename(FTempName.c_str(), FTargetName.c_str()) != 0) throw EWriteError(FFileName, errno);
+  ForgetUnfinishedFile(FTempName.c_str());
+  FTempName.clear();
+  SyncDirectory();
+}
+
+void TAtomicFileStream::SyncDirectory() const {
+  // Makes the rename itself durable. A directory the saver may not open for reading, or a
+  // file system that cannot flush directories (EINVAL), gives no assurance to report.
+  const int directory =
+      ::open(DirectoryOf(FTargetName).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (directory < 0) return;
+  const int result = ::fsync(directory);
+  const int error = errno;
+  ::close(directory);
+  if (result != 0 && error != EINVAL) throw EWriteError(FFileName, error);
 }
 
 }  // namespace vessa

@@ -1,12 +1,13 @@
 #pragma once
 
-// Byte streams: the abstract TStream, files opened exclusively, memory, and a file written
-// beside its target and put in place in one atomic rename.
+// Byte streams: the abstract TStream, files, memory, and a file written beside its target
+// and put in place in one atomic rename.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/runtime/Exceptions.h"
 #include "platform/runtime/Object.h"
 
 namespace vessa {
@@ -27,42 +28,68 @@ class TStream : public TObject {
   void SetPosition(std::int64_t position) { Seek(position, TSeekOrigin::Beginning); }
   virtual std::int64_t Size();
 
-  // Reads exactly `count` bytes or raises EReadError ("Stream read error").
+  // Reads exactly `count` bytes or raises ReadError() ("Stream read error").
   void ReadBuffer(void* buffer, std::int64_t count);
-  // Writes exactly `count` bytes or raises EWriteError ("Stream write error").
+  // Writes exactly `count` bytes or raises WriteError() ("Stream write error").
   void WriteBuffer(const void* buffer, std::int64_t count);
+
+ protected:
+  // What ReadBuffer and WriteBuffer raise when a transfer falls short; a file's stream adds
+  // its path and the system's reason.
+  virtual EReadError ReadError() const;
+  virtual EWriteError WriteError() const;
 };
 
-// How a TFileStream opens its file. Every mode holds the file exclusively: an advisory
-// lock (flock) is taken at open and held until the stream is destroyed, so a second opener,
-// in this process or another, fails.
-enum class TFileMode {
-  OpenRead,       // an existing file, for reading
-  OpenReadWrite,  // an existing file, for reading and writing
-  Create,         // create, or empty an existing file that nobody holds
-  CreateNew,      // create a file that does not exist; never touches one that does
-};
-
-class TFileStream : public TStream {
-  VESSA_CLASS(TFileStream, TStream)
+// A stream over an open file of the system. Reads and writes go on after an interruption;
+// a failure keeps the system's reason for the error raised.
+class THandleStream : public TStream {
+  VESSA_CLASS(THandleStream, TStream)
 
  public:
-  // Raises EFOpenError ("Cannot open file <path>") for the open modes and EFCreateError
-  // ("Cannot create file <path>") for the create modes.
-  TFileStream(std::string path, TFileMode mode);
-  ~TFileStream() override;
+  ~THandleStream() override;
 
   std::int64_t Read(void* buffer, std::int64_t count) override;
   std::int64_t Write(const void* buffer, std::int64_t count) override;
   std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override;
 
-  // Flushes what was written to the disk (fsync); raises EWriteError when it cannot.
-  void Flush();
+  // Every byte from the position to the end, read until the system reports the end, so a
+  // file whose size the system does not know (a pipe, a /proc file) is read whole. Raises
+  // "Stream read error: <path>: <reason>" when the system refuses to read.
+  std::vector<std::uint8_t> ReadToEnd();
   const std::string& FileName() const { return FFileName; }
 
- private:
+ protected:
+  explicit THandleStream(std::string path) : FFileName(std::move(path)) {}
+  EReadError ReadError() const override;
+  EWriteError WriteError() const override;
+
   std::string FFileName;
-  int FHandle = -1;
+  int FHandle = -1;    // owned
+  int FLastError = 0;  // errno of the last failed read or write
+};
+
+// How a TFileStream opens its file. An advisory lock (flock) is taken at open and held until
+// the stream is destroyed. OpenRead shares it with other readers; every other mode holds the
+// file exclusively, so a second opener, in this process or another, fails. Saves by
+// TAtomicFileStream replace the file by a rename, so a reader keeps the whole file it opened.
+enum class TFileMode {
+  OpenRead,       // an existing file, for reading, beside other readers
+  OpenReadWrite,  // an existing file, for reading and writing
+  Create,         // create, or empty an existing file that nobody holds
+  CreateNew,      // create a file that does not exist; never touches one that does
+};
+
+class TFileStream : public THandleStream {
+  VESSA_CLASS(TFileStream, THandleStream)
+
+ public:
+  // Raises EFOpenError ("Cannot open file <path>") for the open modes and EFCreateError
+  // ("Cannot create file <path>") for the create modes. OpenRead takes regular files and
+  // pipes only: a directory or a device is refused with what it is.
+  TFileStream(std::string path, TFileMode mode);
+
+  // Flushes what was written to the disk (fsync); raises EWriteError when it cannot.
+  void Flush();
 };
 
 class TMemoryStream : public TStream {
@@ -81,30 +108,41 @@ class TMemoryStream : public TStream {
   std::size_t FPosition = 0;
 };
 
-// Writes a whole new file beside `path` and, on Commit, flushes it and renames it over
-// `path` in one step, so a crash or a full disk leaves the old file or the new one, never a
-// mix. The target is held exclusively while the stream lives: when another opener holds it,
-// construction raises EFCreateError. Destroyed without Commit, it removes what it wrote.
-class TAtomicFileStream : public TStream {
-  VESSA_CLASS(TAtomicFileStream, TStream)
+// The one way the system saves a file. Writes a whole new file beside the target and, on
+// Commit, flushes it and renames it over the target in one step, so a crash, a signal or a
+// full disk leaves the old file or the new one, never a mix, and a reader that has the old
+// file open keeps reading it whole.
+//
+// The target is the file `path` names: a symbolic link is followed and its target replaced,
+// the link stays. Anything but a regular file (a directory, a device, a pipe) is refused
+// with EFCreateError ("Cannot create file <path>: not a regular file"); so is a file that an
+// exclusive opener holds or that cannot be written. The new file keeps the old one's mode,
+// owner and group (as far as the saver may set them); a new file gets the mode a plain
+// create gives. A hard link cannot survive a rename: other names of the old file keep the
+// old content.
+//
+// Destroyed without Commit, or stopped by a signal that RemoveUnfinishedFilesOnSignals
+// handles, it removes what it wrote.
+class TAtomicFileStream : public THandleStream {
+  VESSA_CLASS(TAtomicFileStream, THandleStream)
 
  public:
   explicit TAtomicFileStream(std::string path);
   ~TAtomicFileStream() override;
 
-  std::int64_t Read(void* buffer, std::int64_t count) override;
-  std::int64_t Write(const void* buffer, std::int64_t count) override;
-  std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override;
-
-  // Flushes the new content and puts it in place of the target; raises EWriteError when the
-  // content cannot reach the disk, leaving the target as it was.
+  // Flushes the new content, puts it in place of the target and flushes the directory.
+  // Raises "Stream write error: <path>: <reason>" when any step fails; the target is as it
+  // was unless only the last step, the directory's flush, failed.
   void Commit();
 
  private:
-  std::string FFileName;
-  std::string FTempName;
-  int FTargetLock = -1;
-  int FHandle = -1;
+  void HoldTarget();
+  void CreateBeside();
+  void SyncDirectory() const;
+
+  std::string FTargetName;  // the file replaced: FileName with symbolic links followed
+  std::string FTempName;    // the new file until Commit puts it in place; empty after
+  int FTargetLock = -1;     // owned
 };
 
 }  // namespace vessa

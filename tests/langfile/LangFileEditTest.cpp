@@ -231,7 +231,7 @@ TEST_F(LangFileEditDiskTest, SaveWritesTheFileAndSetsOffsetsAndState) {
   EXPECT_EQ(reread.SaveToBytes(), first);
 }
 
-TEST_F(LangFileEditDiskTest, SaveWhileAnotherProcessHoldsTheFileChangesNothing) {
+TEST_F(LangFileEditDiskTest, SaveWhileAnotherProcessHoldsTheFileExclusivelyChangesNothing) {
   TvLangFileEdit file("held");
   file.InsertIdent(1, "old", 0);
   file.Save();
@@ -247,7 +247,7 @@ TEST_F(LangFileEditDiskTest, SaveWhileAnotherProcessHoldsTheFileChangesNothing) 
   if (child == 0) {
     char c = 0;
     {
-      TFileStream holder(file.FileName(), TFileMode::OpenRead);
+      TFileStream holder(file.FileName(), TFileMode::OpenReadWrite);
       (void)!::write(ready[1], "r", 1);
       (void)!::read(done[0], &c, 1);
     }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -135,6 +136,44 @@ TEST_F(LangFileDiskTest, FileHeldByAnotherProcessCannotBeCreated) {
   EXPECT_EQ(test::ReadAll(path), bytes);
   // Once the other process lets go, the file loads.
   EXPECT_FALSE(TvLangFile("russian").IsNew());
+}
+
+// A language file installed read-only and owned by root, as a package installs it, read by
+// a program of another user; that program cannot create a missing language there either.
+TEST_F(LangFileDiskTest, AnInstalledReadOnlyFileLoadsForAnotherUser) {
+  const std::string path = LangFileNameToPath("english");
+  test::WriteAll(path, WithIdents({{21, "Quit?"}}));
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  // Installed languages live in a directory that the program cannot write.
+  ASSERT_EQ(::chmod(FDir.Path().c_str(), 0555), 0);
+  const bool root = ::geteuid() == 0;
+  const pid_t child = ::fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    // Root may write anything: the program runs as nobody, as an installed program would.
+    if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(10);
+    try {
+      TvLangFile file("English");
+      if (file.IsNew() || file.StrAt(file.FindIdent(21)).Str() != "Quit?") ::_exit(11);
+    } catch (...) {
+      ::_exit(12);
+    }
+    try {
+      TvLangFile missing("German");
+      ::_exit(13);
+    } catch (const EFCreateError& e) {
+      if (e.Message() != "Cannot create file " + LangFileNameToPath("german")) ::_exit(14);
+    } catch (...) {
+      ::_exit(15);
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "10: no user to switch to, 11: wrong content, "
+                                       "12: refused, 13 to 15: the missing file was mishandled";
+  ASSERT_EQ(::chmod(FDir.Path().c_str(), 0755), 0);
 }
 
 TEST(LangFileReadTest, ZeroLengthIsNewLanguage) {

@@ -110,5 +110,43 @@ TEST_F(CaptureCommandTest, FailuresGiveTheirExitCodeAndLeaveNoEmptyLanguageFile)
   }
 }
 
+TEST_F(CaptureCommandTest, ACaptionWithAZeroByteIsRefusedAsBuildRefusesIt) {
+  Write("main.vfm", std::string("object Form1: TForm1\n  Caption = \"Cut\\x00here\"\n"
+                                "  object Vessa1: TVessa\n  end\nend\n"));
+  const TRun run = Run({"capture", "--lang", "German", "--dir", File(""), File("main.vfm")});
+  EXPECT_EQ(run.Code, 2);
+  EXPECT_NE(run.Err.find("Form1.Caption holds a zero byte, which ends a string in a language file"),
+            std::string::npos)
+      << run.Err;
+  EXPECT_FALSE(Exists("german.lng"));
+}
+
+TEST_F(CaptureCommandTest, LangMustBeALanguageName) {
+  Write("main.vfm", std::string(kMainForm));
+  std::filesystem::create_directory(File("langs"));
+  const std::pair<std::string, std::string> cases[] = {
+      {"notes.lng.txt", "it holds \".lng\" before its end"},
+      {"../escaped", "it names a directory; use --dir"},
+      {"sub\\dir", "it names a directory; use --dir"},
+      {"", "it is empty"},
+      {".lng", "it is empty"},
+      {".hidden", "it begins with a dot"},
+      {"tab\tname", "it holds a control character"},
+  };
+  for (const auto& [lang, why] : cases) {
+    const TRun run = Run({"capture", "--lang", lang, "--dir", File("langs"), File("main.vfm")});
+    EXPECT_EQ(run.Code, 2) << lang;
+    EXPECT_NE(run.Err.find("--lang \"" + lang + "\" is not a language name: " + why),
+              std::string::npos)
+        << run.Err;
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(File("langs")));
+  EXPECT_FALSE(Exists("escaped.lng"));
+  // A name with its ending is still a name.
+  EXPECT_EQ(Run({"capture", "--lang", "German.lng", "--dir", File("langs"), File("main.vfm")}).Code,
+            0);
+  EXPECT_TRUE(Exists("langs/german.lng"));
+}
+
 }  // namespace
 }  // namespace vessa::lngtool::test

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "tests/tools/ToolTestSupport.h"
 #include "tools/lngtool/LngTool.h"
 
@@ -21,6 +23,7 @@ TEST_F(LngToolTest, HelpOnTheToolAndEverySubcommandExitsZero) {
 TEST_F(LngToolTest, UsageAndInputErrorsExitTwoWithAMessage) {
   const std::string good = WriteLang("good.lng", FillSample);
   Write("notlng.lng", std::string("XX and more"));
+  ASSERT_EQ(::mkfifo(File("pipe").c_str(), 0644), 0);
   const struct {
     std::vector<std::string> Args;
     std::string Message;
@@ -35,6 +38,10 @@ TEST_F(LngToolTest, UsageAndInputErrorsExitTwoWithAMessage) {
       {{"dump", good, "--codepage", "no-such-page"}, "unknown code page \"no-such-page\""},
       {{"build", File("missing.json"), "-o", File("x.lng")}, "Cannot open file"},
       {{"stats", good, File("missing.lng")}, "Cannot open file"},
+      {{"dump", File("")}, "Cannot open file " + File("") + ": Is a directory"},
+      {{"check", "/proc/self/mem"}, "Stream read error: /proc/self/mem: Input/output error"},
+      {{"export", good, "-o", File("pipe")},
+       "Cannot create file " + File("pipe") + ": not a regular file"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Message);

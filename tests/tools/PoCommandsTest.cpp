@@ -1,10 +1,12 @@
 #include <gettext-po.h>
+#include <malloc.h>
 
 #include <map>
 
 #include "tests/tools/ToolTestSupport.h"
 #include "tools/lngtool/ExportPoCommand.h"
 #include "tools/lngtool/ImportPoCommand.h"
+#include "tools/lngtool/PoFile.h"
 
 namespace vessa::lngtool::test {
 namespace {
@@ -183,6 +185,28 @@ TEST_F(PoCommandsTest, ImportRefusesBadSyntaxAndABadFontComment) {
   EXPECT_NE(font.Err.find("Form1|Caption: the size in \"Arial,big,bold\""), std::string::npos)
       << font.Err;
   EXPECT_FALSE(Exists("out.lng"));
+}
+
+TEST_F(PoCommandsTest, ImportRefusesAFontPastNumber65535NamingTheEntry) {
+  const std::string base = WriteLang("english.lng", [](TLangDocument& f) {
+    for (int i = 0; i < 65535; ++i) f.AppendFont("F" + std::to_string(i), 8, 0);
+    f.AppendIdent(21, "Quit?", 0);
+  });
+  Write("ru.po", PoText(Message("#21", "Quit?", "Выйти?", "# font: Courier New,12,italic\n")));
+  const TRun run = Run({"import-po", base, File("ru.po"), "-o", File("ru.lng")});
+  EXPECT_EQ(run.Code, 1) << run.Err;
+  EXPECT_NE(run.Err.find("#21: its font would be font number 65536, above 65535"),
+            std::string::npos)
+      << run.Err;
+  EXPECT_FALSE(Exists("ru.lng"));
+}
+
+TEST(PoFileTest, HeaderFieldFreesTheHeaderCopy) {
+  const TPoFile file("Language: ru\nX-Padding: " + std::string(4000, 'x') + "\n");
+  const std::size_t before = mallinfo2().uordblks;
+  for (int i = 0; i < 1000; ++i) ASSERT_EQ(file.HeaderField("Language"), "ru");
+  // Each call used to keep a copy of the whole header: 4 MB here.
+  EXPECT_LT(mallinfo2().uordblks - before, 100000u);
 }
 
 }  // namespace

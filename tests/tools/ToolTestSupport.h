@@ -100,8 +100,12 @@ class TToolTest : public ::testing::Test {
  protected:
   std::string File(const std::string& name) const { return FDir.File(name); }
 
-  TRun Run(const std::vector<std::string>& args) const {
-    std::string command = ShellQuote(LNGTOOL_PATH);
+  // Runs lngtool with `args`; `environment` ("NAME=value") is added to its environment.
+  TRun Run(const std::vector<std::string>& args,
+           const std::vector<std::string>& environment = {}) const {
+    std::string command = "env";
+    for (const std::string& setting : environment) command += " " + ShellQuote(setting);
+    command += " " + ShellQuote(LNGTOOL_PATH);
     for (const std::string& arg : args) command += " " + ShellQuote(arg);
     command += " </dev/null >" + ShellQuote(File(".out")) + " 2>" + ShellQuote(File(".err"));
     const int status = std::system(command.c_str());

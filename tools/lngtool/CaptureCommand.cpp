@@ -1,5 +1,6 @@
 #include "tools/lngtool/CaptureCommand.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -9,6 +10,7 @@
 #include "platform/designer/FormDesigner.h"
 #include "platform/formstore/FormError.h"
 #include "platform/runtime/FormatSettings.h"
+#include "platform/runtime/Text.h"
 #include "tools/lngtool/ToolFiles.h"
 #include "vessa/LangState.h"
 #include "vessa/Vessa.h"
@@ -81,6 +83,30 @@ bool CaptureForm(const TFormSource& source) {
   }
 }
 
+// Refuses a --lang that is not a language name. The name becomes NAME.lng beside the
+// others, so it names no directory, is no hidden file, and holds ".lng" only as its ending,
+// since the run time cuts a name at its first ".lng".
+void CheckLanguageName(const std::string& lang) {
+  std::string name = AnsiLowerCase(lang);
+  if (name.size() > 4 && name.ends_with(".lng")) name.resize(name.size() - 4);
+  const char* why = nullptr;
+  if (name.empty() || name == ".lng") {
+    why = "it is empty";
+  } else if (name.find_first_of("/\\") != std::string::npos) {
+    why = "it names a directory; use --dir";
+  } else if (name.front() == '.') {
+    why = "it begins with a dot";
+  } else if (name.find(".lng") != std::string::npos) {
+    why = "it holds \".lng\" before its end";
+  } else if (std::any_of(name.begin(), name.end(),
+                         [](unsigned char c) { return c < 0x20 || c == 0x7F; })) {
+    why = "it holds a control character";
+  }
+  if (why != nullptr) {
+    throw ELngTool("--lang \"" + lang + "\" is not a language name: " + why, ExitError);
+  }
+}
+
 // A language file that the failed capture created empty is not left behind.
 void RemoveIfEmpty(const std::string& path) {
   std::error_code ignored;
@@ -92,7 +118,7 @@ void RemoveIfEmpty(const std::string& path) {
 void TCaptureCommand::Declare(CLI::App& app) {
   app.add_option("--lang", FLang,
                  "The language to capture into: NAME.lng (the name in lower case), created when "
-                 "there is none")
+                 "there is none; a plain name, without a directory")
       ->required();
   app.add_option("--dir", FDir,
                  "The directory of the language file (default: the current directory)");
@@ -108,6 +134,7 @@ void TCaptureCommand::Declare(CLI::App& app) {
 }
 
 int TCaptureCommand::Run(TToolOutput& output) {
+  CheckLanguageName(FLang);
   const std::vector<TFormSource> forms = ReadForms(FForms);
   TDirectoryScope directory(FDir);
   // The run time's start-up step: month and day names come from here into a new file.

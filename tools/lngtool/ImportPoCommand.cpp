@@ -1,5 +1,6 @@
 #include "tools/lngtool/ImportPoCommand.h"
 
+#include <limits>
 #include <optional>
 
 #include "tools/lngtool/DisplayText.h"
@@ -94,8 +95,10 @@ std::optional<TFontNotation> CommentFont(const std::string& comments, const std:
 }
 
 // The font number of `font` in `file`: the base entry's own number when it is that font,
-// else an equal item (all eight style bits alike), else a new item.
-std::uint16_t FontNumber(TLangDocument& file, const TFontNotation& font, std::uint16_t baseNumber) {
+// else an equal item (all eight style bits alike), else a new item. A new item past number
+// 65,535, which a text cannot name, is refused as a problem of entry `key`.
+std::uint16_t FontNumber(TLangDocument& file, const TFontNotation& font, std::uint16_t baseNumber,
+                         const std::string& key, TProblems& problems) {
   if (font.None) return FontNotationOf(file, baseNumber).None ? baseNumber : 0;
   if (FontNotationOf(file, baseNumber) == font) return baseNumber;
   for (int i = 0; i < file.FontCount(); ++i) {
@@ -103,6 +106,11 @@ std::uint16_t FontNumber(TLangDocument& file, const TFontNotation& font, std::ui
     if (item.Name == font.Name && item.Size == font.Size && item.Style == font.Style) {
       return static_cast<std::uint16_t>(i + 1);
     }
+  }
+  if (file.FontCount() >= std::numeric_limits<std::uint16_t>::max()) {
+    problems.Add(key + ": its font would be font number " + std::to_string(file.FontCount() + 1) +
+                 ", above 65535, the most a text can name");
+    return baseNumber;
   }
   return static_cast<std::uint16_t>(file.AppendFont(font.Name, font.Size, font.Style) + 1);
 }
@@ -202,7 +210,8 @@ int TImportPoCommand::Run(TToolOutput& output) {
     if (!font && other)
       font = FontNotationOf(*translated, translated->Idents(other->Position).Font);
     if (!font) font = CommentFont(message.ExtractedComments, entry.Key, codec, problems);
-    const std::uint16_t number = font ? FontNumber(out, *font, rec.Font) : rec.Font;
+    const std::uint16_t number =
+        font ? FontNumber(out, *font, rec.Font, entry.Key, problems) : rec.Font;
     out.SetEntry(entry.Position, std::move(text), number);
   }
   problems.RaiseIfAny("cannot write " + FOutput + ":");

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "platform/runtime/UnfinishedFiles.h"
 #include "tools/lngtool/BuildCommand.h"
 #include "tools/lngtool/CaptureCommand.h"
 #include "tools/lngtool/CheckCommand.h"
@@ -14,6 +15,9 @@
 
 int main(int argc, char** argv) {
   using namespace vessa::lngtool;
+  // Stopped in the middle of a save (Ctrl+C, a build tool giving up), lngtool leaves no
+  // half-written file beside its output.
+  vessa::RemoveUnfinishedFilesOnSignals();
   TLngTool tool;
   tool.Add<TDumpCommand>();
   tool.Add<TExportCommand>();

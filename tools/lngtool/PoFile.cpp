@@ -1,13 +1,15 @@
 #include "tools/lngtool/PoFile.h"
 
-#include <sys/stat.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csetjmp>
-#include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <sstream>
 
+#include "platform/runtime/Streams.h"
 #include "platform/runtime/Text.h"
 #include "tools/lngtool/Command.h"
 #include "tools/lngtool/ToolFiles.h"
@@ -105,29 +107,25 @@ std::string Charset(const std::string& contentType) {
   return Trimmed(contentType.substr(at + 8));
 }
 
-// A name beside `path` for the new file, removed again unless Keep is called.
-class TTempBeside {
+// A file that lives only in memory, for libgettextpo, which writes to a path.
+class TMemoryFile {
  public:
-  explicit TTempBeside(const std::string& path) : FName(path + ".XXXXXX") {
-    const int handle = ::mkstemp(FName.data());
-    if (handle < 0) throw EFCreateError(path);
-    // mkstemp makes the file private to its owner; give it the mode a plain create would.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(handle, 0666 & ~mask);
-    ::close(handle);
+  TMemoryFile() : FHandle(::memfd_create("po", MFD_CLOEXEC)) {
+    if (FHandle < 0) {
+      throw ELngTool("cannot make a file in memory: " + SystemErrorText(errno), ExitError);
+    }
   }
-  ~TTempBeside() {
-    if (!FKept) ::unlink(FName.c_str());
+  ~TMemoryFile() { ::close(FHandle); }
+  TMemoryFile(const TMemoryFile&) = delete;
+  TMemoryFile& operator=(const TMemoryFile&) = delete;
+
+  std::string Path() const { return "/proc/self/fd/" + std::to_string(FHandle); }
+  std::vector<std::uint8_t> Contents() const {
+    return TFileStream(Path(), TFileMode::OpenRead).ReadToEnd();
   }
-  TTempBeside(const TTempBeside&) = delete;
-  TTempBeside& operator=(const TTempBeside&) = delete;
-  const std::string& Name() const { return FName; }
-  void Keep() { FKept = true; }
 
  private:
-  std::string FName;
-  bool FKept = false;
+  int FHandle;  // owned
 };
 
 }  // namespace
@@ -190,11 +188,13 @@ TPoFile TPoFile::Read(const std::string& path, std::vector<std::string>& warning
 std::string TPoFile::HeaderField(const std::string& field) const {
   const char* header = po_file_domain_header(FFile, nullptr);
   if (header == nullptr) return "";
-  char* value = po_header_field(header, field.c_str());
-  if (value == nullptr) return "";
-  std::string text = value;
-  std::free(value);
-  return text;
+  // Both the header and the field are copies the caller frees, whatever the declaration of
+  // po_file_domain_header says.
+  const std::unique_ptr<char, decltype(&std::free)> headerCopy(const_cast<char*>(header),
+                                                               &std::free);
+  const std::unique_ptr<char, decltype(&std::free)> value(po_header_field(header, field.c_str()),
+                                                          &std::free);
+  return value != nullptr ? std::string(value.get()) : std::string();
 }
 
 std::vector<TPoMessage> TPoFile::Messages() const {
@@ -237,18 +237,20 @@ void TPoFile::Add(const std::string& context, const std::string& id, const std::
 }
 
 void TPoFile::Write(const std::string& path) const {
-  TTempBeside temp(path);
+  // libgettextpo neither checks that its text reached the disk nor flushes it: the text is
+  // made in memory and saved as every other output is.
+  const TMemoryFile text;
   TPoReport report;
   bool written;
   {
     TReportScope scope(report);
-    written = GuardedWrite(FFile, temp.Name().c_str());
+    written = GuardedWrite(FFile, text.Path().c_str());
   }
   if (!written || !report.Errors.empty()) {
     throw ELngTool(path + ": cannot be written: " + JoinLines(report.Errors), ExitError);
   }
-  if (std::rename(temp.Name().c_str(), path.c_str()) != 0) throw EFCreateError(path);
-  temp.Keep();
+  const std::vector<std::uint8_t> bytes = text.Contents();
+  WriteWholeFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace vessa::lngtool

@@ -47,7 +47,8 @@ class TPoFile {
   // Appends a message.
   void Add(const std::string& context, const std::string& id, const std::string& str,
            const std::string& extractedComments);
-  // Writes the file to `path`, replacing it in one step; raises ELngTool (exit 2) on failure.
+  // Writes the file to `path` as WriteWholeFile does; raises ELngTool (exit 2) when the text
+  // cannot be made, and the run time's errors when it cannot be saved.
   void Write(const std::string& path) const;
 
  private:

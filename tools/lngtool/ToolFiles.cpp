@@ -7,10 +7,7 @@
 namespace vessa::lngtool {
 
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
-  TFileStream stream(path, TFileMode::OpenRead);
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(stream.Size()));
-  stream.ReadBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
-  return bytes;
+  return TFileStream(path, TFileMode::OpenRead).ReadToEnd();
 }
 
 void WriteWholeFile(const std::string& path, std::string_view bytes) {

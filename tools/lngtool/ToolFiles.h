@@ -1,8 +1,9 @@
 #pragma once
 
-// Reading and writing whole files for lngtool. Inputs are never created or changed; outputs
-// are written beside their target and put in place in one step, so a failure leaves the
-// previous file as it was.
+// Reading and writing whole files for lngtool. Inputs are never created or changed, and are
+// read beside other readers and saves. Outputs go through TAtomicFileStream: written beside
+// their target and put in place in one step, so a failure leaves the previous file as it
+// was; a symbolic link is followed, and mode, owner and group stay.
 
 #include <cstdint>
 #include <memory>
@@ -15,7 +16,9 @@
 
 namespace vessa::lngtool {
 
-// The bytes of an existing file; raises "Cannot open file <path>" when there is none.
+// The bytes of an existing file; raises "Cannot open file <path>" when there is none (and
+// says why for a directory or a device), "Stream read error: <path>: <reason>" when the
+// system cannot read it.
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path);
 // Replaces `path` with `bytes`.
 void WriteWholeFile(const std::string& path, std::string_view bytes);

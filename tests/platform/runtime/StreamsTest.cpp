@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +13,7 @@
 #include <string>
 
 #include "platform/runtime/Streams.h"
+#include "platform/runtime/UnfinishedFiles.h"
 #include "tests/support/TemporaryDirectory.h"
 
 namespace vessa {
@@ -111,7 +114,8 @@ TEST_F(StreamsTest, FileStreamWritesSeeksAndReads) {
   EXPECT_EQ(std::string(buffer, 5), "WORLD");
   EXPECT_EQ(stream.Read(buffer, 5), 0);
   EXPECT_EQ(MessageOf<EReadError>([&] { stream.ReadBuffer(buffer, 1); }), "Stream read error");
-  EXPECT_EQ(MessageOf<EWriteError>([&] { stream.WriteBuffer("x", 1); }), "Stream write error");
+  EXPECT_EQ(MessageOf<EWriteError>([&] { stream.WriteBuffer("x", 1); }),
+            "Stream write error: " + path + ": Bad file descriptor");
 }
 
 TEST_F(StreamsTest, OpeningFailuresNameThePath) {
@@ -124,14 +128,33 @@ TEST_F(StreamsTest, OpeningFailuresNameThePath) {
   EXPECT_FALSE(fs::exists(missing));
 }
 
-TEST_F(StreamsTest, ASecondOpenInThisProcessFails) {
+TEST_F(StreamsTest, ReadersShareAFileThatExclusiveOpenersCannotHave) {
   const std::string path = PathOf("held.lng");
   WriteFile(path, "content");
-  TFileStream first(path, TFileMode::OpenRead);
+  {
+    TFileStream first(path, TFileMode::OpenRead);
+    EXPECT_EQ(TFileStream(path, TFileMode::OpenRead).ReadToEnd().size(), 7u);
+    EXPECT_THROW(TFileStream(path, TFileMode::OpenReadWrite), EFOpenError);
+    EXPECT_THROW(TFileStream(path, TFileMode::Create), EFCreateError);
+    EXPECT_EQ(ReadFile(path), "content");
+  }
+  TFileStream editor(path, TFileMode::OpenReadWrite);
   EXPECT_THROW(TFileStream(path, TFileMode::OpenRead), EFOpenError);
-  EXPECT_THROW(TFileStream(path, TFileMode::OpenReadWrite), EFOpenError);
-  EXPECT_THROW(TFileStream(path, TFileMode::Create), EFCreateError);
-  EXPECT_EQ(ReadFile(path), "content");
+}
+
+TEST_F(StreamsTest, ReadersSayWhatTheyCannotRead) {
+  const std::string directory = PathOf("folder.lng");
+  fs::create_directory(directory);
+  EXPECT_EQ(MessageOf<EFOpenError>([&] { TFileStream(directory, TFileMode::OpenRead); }),
+            "Cannot open file " + directory + ": Is a directory");
+  EXPECT_EQ(MessageOf<EFOpenError>([&] { TFileStream("/dev/zero", TFileMode::OpenRead); }),
+            "Cannot open file /dev/zero: not a regular file");
+  EXPECT_EQ(MessageOf<EReadError>(
+                [&] { TFileStream("/proc/self/mem", TFileMode::OpenRead).ReadToEnd(); }),
+            "Stream read error: /proc/self/mem: Input/output error");
+  // A file whose size the system does not know is still read whole.
+  const auto status = TFileStream("/proc/self/status", TFileMode::OpenRead).ReadToEnd();
+  EXPECT_NE(std::string(status.begin(), status.end()).find("Pid:"), std::string::npos);
 }
 
 TEST_F(StreamsTest, AFileHeldByAnotherProcessIsRefusedAndKept) {
@@ -219,14 +242,123 @@ TEST_F(StreamsTest, AtomicFileCreatesANewTarget) {
   EXPECT_EQ(EntryCount(), 1u);
 }
 
-TEST_F(StreamsTest, AtomicFileRefusesAHeldTarget) {
+TEST_F(StreamsTest, AtomicFileRefusesATargetHeldExclusively) {
   const std::string path = PathOf("held.lng");
   WriteFile(path, "old");
-  TFileStream holder(path, TFileMode::OpenRead);
+  TFileStream holder(path, TFileMode::OpenReadWrite);
   EXPECT_EQ(MessageOf<EFCreateError>([&] { TAtomicFileStream{path}; }),
             "Cannot create file " + path);
   EXPECT_EQ(ReadFile(path), "old");
   EXPECT_EQ(EntryCount(), 1u);
+}
+
+TEST_F(StreamsTest, AReaderKeepsTheWholeOldFileWhileASaveReplacesIt) {
+  const std::string path = PathOf("english.lng");
+  WriteFile(path, "old content");
+  TFileStream reader(path, TFileMode::OpenRead);
+  {
+    TAtomicFileStream stream(path);
+    stream.WriteBuffer("new", 3);
+    stream.Commit();
+  }
+  const auto bytes = reader.ReadToEnd();
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "old content");
+  EXPECT_EQ(ReadFile(path), "new");
+}
+
+TEST_F(StreamsTest, AtomicFileSavesThroughSymbolicLinksToTheirTarget) {
+  fs::create_directory(PathOf("share"));
+  WriteFile(PathOf("share/english.lng"), "old");
+  fs::create_symlink("share/english.lng", PathOf("relative.lng"));
+  fs::create_symlink(PathOf("relative.lng"), PathOf("chain.lng"));
+  for (const std::string name : {"relative.lng", "chain.lng"}) {
+    TAtomicFileStream stream(PathOf(name));
+    stream.WriteBuffer(name.data(), static_cast<std::int64_t>(name.size()));
+    stream.Commit();
+    EXPECT_EQ(ReadFile(PathOf("share/english.lng")), name);
+  }
+  EXPECT_TRUE(fs::is_symlink(PathOf("relative.lng")));
+  EXPECT_TRUE(fs::is_symlink(PathOf("chain.lng")));
+  EXPECT_EQ(EntryCount(), 3u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(PathOf("share")), {}), 1);
+  // A link to a file that does not exist yet creates it.
+  fs::create_symlink("share/new.lng", PathOf("dangling.lng"));
+  {
+    TAtomicFileStream stream(PathOf("dangling.lng"));
+    stream.Commit();
+  }
+  EXPECT_TRUE(fs::is_regular_file(PathOf("share/new.lng")));
+}
+
+TEST_F(StreamsTest, AtomicFileRefusesToReplaceWhatIsNoRegularFile) {
+  fs::create_directory(PathOf("folder.lng"));
+  ASSERT_EQ(::mkfifo(PathOf("pipe.lng").c_str(), 0644), 0);
+  fs::create_symlink(PathOf("pipe.lng"), PathOf("to-pipe.lng"));
+  for (const std::string name : {"folder.lng", "pipe.lng", "to-pipe.lng"}) {
+    EXPECT_EQ(MessageOf<EFCreateError>([&] { TAtomicFileStream{PathOf(name)}; }),
+              "Cannot create file " + PathOf(name) + ": not a regular file");
+  }
+  EXPECT_EQ(fs::status(PathOf("pipe.lng")).type(), fs::file_type::fifo);
+  EXPECT_TRUE(fs::is_directory(PathOf("folder.lng")));
+  EXPECT_EQ(EntryCount(), 3u);
+}
+
+TEST_F(StreamsTest, AtomicFileKeepsModeOwnerAndGroup) {
+  const std::string path = PathOf("private.lng");
+  WriteFile(path, "old");
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  // Only root may give a file to somebody else; others check the mode alone.
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(::chown(path.c_str(), 1234, 5678), 0);
+  }
+  {
+    TAtomicFileStream stream(path);
+    stream.WriteBuffer("new", 3);
+    stream.Commit();
+  }
+  struct stat status {};
+  ASSERT_EQ(::stat(path.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0640u);
+  if (root) {
+    EXPECT_EQ(status.st_uid, 1234u);
+    EXPECT_EQ(status.st_gid, 5678u);
+  }
+  EXPECT_EQ(ReadFile(path), "new");
+}
+
+// A save stopped by a signal: the child remembers its unfinished file as lngtool does, writes,
+// tells the parent and waits to be stopped.
+TEST_F(StreamsTest, AnUnfinishedSaveIsRemovedWhenASignalStopsTheProgram) {
+  const std::string path = PathOf("english.lng");
+  WriteFile(path, "old");
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      try {
+        RemoveUnfinishedFilesOnSignals();
+        TAtomicFileStream stream(path);
+        stream.WriteBuffer("partial", 7);
+        [[maybe_unused]] auto n = ::write(ready[1], "y", 1);
+        for (;;) ::pause();
+      } catch (...) {
+        ::_exit(1);
+      }
+    }
+    ::close(ready[1]);
+    char status = 'n';
+    ASSERT_EQ(::read(ready[0], &status, 1), 1);
+    ::close(ready[0]);
+    EXPECT_EQ(EntryCount(), 2u);  // the unfinished file beside the old one
+    ::kill(child, signal);
+    int how = 0;
+    ASSERT_EQ(::waitpid(child, &how, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(how) && WTERMSIG(how) == signal) << "signal " << signal;
+    EXPECT_EQ(EntryCount(), 1u) << "signal " << signal;
+    EXPECT_EQ(ReadFile(path), "old");
+  }
 }
 
 }  // namespace
