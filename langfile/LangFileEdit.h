@@ -15,6 +15,7 @@
 namespace vessa {
 
 class TvLangWriter;
+struct TFormatSettings;
 
 class TvLangFileEdit : public TvLangFile {
   VESSA_CLASS(TvLangFileEdit, TvLangFile)
@@ -43,6 +44,8 @@ class TvLangFileEdit : public TvLangFile {
   // Copies FormatSettings into the locale block, each text cut to its field's capacity in
   // characters. Nothing outside the locale block changes.
   void CaptureLocale();
+  // The same from `settings`, such as the settings of a named system locale.
+  void CaptureLocale(const TFormatSettings& settings);
   // What editing the texts can change: the identifier table, the property index and the font
   // table, which only ever grows by AddFont. Taken before a pass of changes that may be
   // refused, so that RestoreTexts can take the whole pass back.

@@ -103,10 +103,17 @@ class TToolTest : public ::testing::Test {
   // Runs lngtool with `args`; `environment` ("NAME=value") is added to its environment.
   TRun Run(const std::vector<std::string>& args,
            const std::vector<std::string>& environment = {}) const {
-    std::string command = "env";
-    for (const std::string& setting : environment) command += " " + ShellQuote(setting);
-    command += " " + ShellQuote(LNGTOOL_PATH);
-    for (const std::string& arg : args) command += " " + ShellQuote(arg);
+    std::vector<std::string> command{"env"};
+    command.insert(command.end(), environment.begin(), environment.end());
+    command.push_back(LNGTOOL_PATH);
+    command.insert(command.end(), args.begin(), args.end());
+    return RunProgram(command);
+  }
+
+  // Runs a program, such as gettext's msgfmt, with its arguments.
+  TRun RunProgram(const std::vector<std::string>& args) const {
+    std::string command;
+    for (const std::string& arg : args) command += (command.empty() ? "" : " ") + ShellQuote(arg);
     command += " </dev/null >" + ShellQuote(File(".out")) + " 2>" + ShellQuote(File(".err"));
     const int status = std::system(command.c_str());
     TRun run;
