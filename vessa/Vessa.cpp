@@ -1,5 +1,6 @@
 #include "vessa/Vessa.h"
 
+#include "platform/controls/Backend.h"
 #include "vessa/LangState.h"
 
 namespace vessa {
@@ -75,7 +76,11 @@ void TVessa::Translate() {
   FFont = nullptr;
   FFontIndex = 0;
   FMode = TWalkMode::Translate;
-  Walk(Owner(), "");
+  {
+    // The owner's window shows the whole pass at once, when it ends.
+    const TUpdateBatch pass(Owner());
+    Walk(Owner(), "");
+  }
   FPropProc = {};
   if (FAfterTrans) FAfterTrans(CurLangName);
 }

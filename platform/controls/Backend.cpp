@@ -51,6 +51,15 @@ void NotifyChanged(TComponent& component, TChange change) {
   if (AttachedBackend != nullptr) AttachedBackend->Changed(component, change);
 }
 
+TUpdateBatch::TUpdateBatch(TComponent* component)
+    : FComponent(component), FBackend(component != nullptr ? AttachedBackend : nullptr) {
+  if (FBackend != nullptr) FBackend->BeginUpdate(*FComponent);
+}
+
+TUpdateBatch::~TUpdateBatch() {
+  if (FBackend != nullptr && FBackend == AttachedBackend) FBackend->EndUpdate(*FComponent);
+}
+
 void UserClick(TButton& button) {
   RunUserAction([&button] { button.Click(); });
 }

@@ -101,6 +101,14 @@ class TBackend {
   // components go before it; its other children (owned elsewhere) are detached first.
   virtual void Destroyed(TComponent& component) = 0;
 
+  // A run of changes to `component` and what it holds begins or ends (TUpdateBatch). Every
+  // change in between is still reported through Changed; the backend may hold back showing
+  // them until the outermost run on the component ends, then show them all at once. Runs
+  // nest. EndUpdate must not throw, and may only use the component's identity: the run may
+  // have destroyed it. By default every change shows as it comes.
+  virtual void BeginUpdate(TComponent& /*component*/) {}
+  virtual void EndUpdate(TComponent& /*component*/) {}
+
   // The message loop: processes the user's input until `application.Terminated()`. The model
   // calls EndMessageLoop when that becomes true. Returns early when the backend has no
   // more input to give (a headless script that ran out).
@@ -138,6 +146,22 @@ void AttachBackend(TBackend* backend);
 
 // Model side: tells the attached backend, if any, that `component` changed.
 void NotifyChanged(TComponent& component, TChange change);
+
+// A run of changes to a component, for the scope's lifetime: tells the attached backend
+// when it begins and when it ends (BeginUpdate, EndUpdate), so that a window changed in
+// many places is shown once. A null component makes no run. The run ends with the backend
+// it began with, and only while that backend is still attached.
+class TUpdateBatch {
+ public:
+  explicit TUpdateBatch(TComponent* component);
+  ~TUpdateBatch();
+  TUpdateBatch(const TUpdateBatch&) = delete;
+  TUpdateBatch& operator=(const TUpdateBatch&) = delete;
+
+ private:
+  TComponent* FComponent;
+  TBackend* FBackend;  // null when no run began
+};
 
 // ---- User actions: what a backend calls when the user acts -------------------------------
 

@@ -145,6 +145,58 @@ TEST_F(QtBackendTest, LabelFontFollowsTheModel) {
   EXPECT_EQ(widget.palette().color(QPalette::WindowText), QColor(0x80, 0, 0));
 }
 
+// Counts the paint events of a window and of every widget inside it.
+class TPaintCounter : public QObject {
+ public:
+  explicit TPaintCounter(QWidget& window) : FWindow(window) {
+    window.installEventFilter(this);
+    for (QWidget* widget : window.findChildren<QWidget*>()) widget->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      ++Paints;
+      if (watched == &FWindow) ++WindowPaints;
+    }
+    return false;
+  }
+
+  int Paints = 0;
+  int WindowPaints = 0;
+
+ private:
+  QWidget& FWindow;
+};
+
+TEST_F(QtBackendTest, ARunOfChangesPaintsNothingUntilItEnds) {
+  auto& label = Find<TLabel>("Label1");
+  auto& button = Find<TButton>("Button1");
+  Form->Show();
+  TQtFormWindow& window = Window();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  TPaintCounter counter(window);
+  // Until the window has settled into its first picture.
+  for (int paints = -1; paints != counter.Paints;) {
+    paints = counter.Paints;
+    QTest::qWait(50);
+  }
+  counter.Paints = counter.WindowPaints = 0;
+  {
+    const TUpdateBatch run(Form);
+    label.SetCaption("Etikett");
+    label.Font()->SetSize(14);
+    button.SetCaption("Sprache");
+    QTest::qWait(20);
+    EXPECT_EQ(WidgetOf<QLabel>(label).text(), "Etikett") << "the widgets take every change";
+    EXPECT_EQ(WidgetOf<QPushButton>(button).text(), "Sprache");
+    EXPECT_EQ(counter.Paints, 0) << "nothing paints while the run goes on";
+  }
+  EXPECT_TRUE(window.updatesEnabled());
+  for (int tries = 0; tries < 100 && counter.WindowPaints == 0; ++tries) QTest::qWait(10);
+  EXPECT_GE(counter.WindowPaints, 1) << "the window repaints when the run ends";
+  EXPECT_GE(counter.Paints, 3) << "the changed widgets are painted with the window";
+}
+
 TEST_F(QtBackendTest, UserActsReachTheModelAndCodeChangesDoNot) {
   auto& comboBox = Find<TComboBox>("ComboBox1");
   auto& listBox = Find<TListBox>("ListBox1");

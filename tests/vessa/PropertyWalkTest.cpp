@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/MainMenu.h"
@@ -130,14 +131,30 @@ TEST_F(PropertyWalkTest, FontGoesToTheObjectWithAFontEnteredLast) {
   ExpectFont(*Form->Font(), formFont, "form");
 }
 
-TEST_F(PropertyWalkTest, ATranslatedFontIsAnnouncedOnce) {
-  auto* label = Add<TLabel>("Label1");
-  int notices = 0;
-  label->Font()->SetOnChange([&] { ++notices; });
+// Records what a backend is told of the form's controls.
+class TRecordingBackend : public THeadlessBackend {
+ public:
+  void BeginUpdate(TComponent& component) override { Log.push_back("begin " + component.Name()); }
+  void EndUpdate(TComponent& component) override { Log.push_back("end " + component.Name()); }
+  void Changed(TComponent& component, TChange change) override {
+    if (change == TChange::Caption) Log.push_back("caption " + component.Name());
+    if (change == TChange::Font) Log.push_back("font " + component.Name());
+  }
+
+  std::vector<std::string> Log;
+};
+
+TEST_F(PropertyWalkTest, APassIsOneRunOfChangesWithOneNoticePerFont) {
+  Add<TLabel>("Label1");
+  TRecordingBackend backend;
+  AttachBackend(&backend);
 
   Translate({.Texts = {{"Form1", "Label1.Caption", "Etikett", 1}}, .Fonts = {kArial}});
-  ExpectFont(*label->Font(), kArial, "label");
-  EXPECT_EQ(notices, 1) << "name, size and style change together";
+  AttachBackend(nullptr);
+  ExpectFont(*As<TLabel>(Form->FindComponent("Label1"))->Font(), kArial, "label");
+  EXPECT_EQ(backend.Log,
+            (std::vector<std::string>{"begin Form1", "caption Label1", "font Label1", "end Form1"}))
+      << "name, size and style change together";
 }
 
 TEST_F(PropertyWalkTest, FontNumbersOutsideTheTableLeaveTheFont) {

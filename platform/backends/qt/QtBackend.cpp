@@ -141,6 +141,11 @@ QAction* TQtBackend::ActionOf(const TMenuItem& item) const {
   return nullptr;
 }
 
+TQtFormWindow* TQtBackend::WindowOfComponent(const TComponent& component) const {
+  auto it = FWidgets.find(&component);
+  return it == FWidgets.end() ? nullptr : qobject_cast<TQtFormWindow*>(it->second.Widget.data());
+}
+
 TControl* TQtBackend::ControlOf(const QWidget* widget) const {
   auto it = FControls.find(widget);
   return it == FControls.end() ? nullptr : it->second;
@@ -170,6 +175,14 @@ void TQtBackend::Changed(TComponent& component, TChange change) {
   if (change == TChange::Style && Is<TWinControl>(&control)) {
     if (const TForm* form = control.ParentForm()) ApplyTabOrder(*form);
   }
+}
+
+void TQtBackend::BeginUpdate(TComponent& component) {
+  if (TQtFormWindow* window = WindowOfComponent(component)) window->BeginUpdate();
+}
+
+void TQtBackend::EndUpdate(TComponent& component) {
+  if (TQtFormWindow* window = WindowOfComponent(component)) window->EndUpdate();
 }
 
 void TQtBackend::FormChanged(TForm& form, TChange change) {

@@ -93,6 +93,10 @@ class TQtBackend : public TBackend {
   // ---- TBackend ----
   void Changed(TComponent& component, TChange change) override;
   void Destroyed(TComponent& component) override;
+  // A run of changes to a form that has a window: the window paints nothing until the
+  // outermost run ends, then repaints once. Runs on other components show as they come.
+  void BeginUpdate(TComponent& component) override;
+  void EndUpdate(TComponent& component) override;
   void RunMessageLoop(TApplication& application) override;
   void EndMessageLoop() override;
   void RunModal(TForm& form) override;
@@ -103,6 +107,8 @@ class TQtBackend : public TBackend {
  private:
   TQtBackend(std::vector<std::string> arguments, int* argc, char** argv);
 
+  // The window of `component` when it is a form that has one, found by identity alone.
+  TQtFormWindow* WindowOfComponent(const TComponent& component) const;
   void FormChanged(TForm& form, TChange change);
   void MenuItemChanged(const TMenuItem& item, TChange change);
   // A control entered or left a container: its widget is made afresh in its new place.

@@ -161,13 +161,27 @@ void ShowListSelection(const TListBox& listBox, QListWidget& widget) {
   }
 }
 
+// A list of as many items as before keeps them and takes their new texts, as a translation
+// changes them: the view then lays out its items once, not for a list made afresh.
+void ShowListItems(const TStrings& items, QListWidget& widget) {
+  if (widget.count() != items.Count()) {
+    widget.clear();
+    widget.addItems(ToQStringList(items));
+    return;
+  }
+  for (int i = 0; i < items.Count(); ++i) {
+    const QString text = ToQString(items.Strings(i));
+    QListWidgetItem& item = *widget.item(i);
+    if (item.text() != text) item.setText(text);
+  }
+}
+
 void ApplyListBox(const TListBox& listBox, QListWidget& widget, TChange change,
                   const TQtBackend& /*backend*/) {
   switch (change) {
     case TChange::Items: {
       const QSignalBlocker quiet(widget);
-      widget.clear();
-      widget.addItems(ToQStringList(*listBox.Items()));
+      ShowListItems(*listBox.Items(), widget);
       ShowListSelection(listBox, widget);
       break;
     }

@@ -1,8 +1,11 @@
 #include "platform/backends/qt/QtFont.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QPointer>
 #include <array>
 #include <string_view>
+#include <unordered_map>
 
 namespace vessa {
 
@@ -61,9 +64,7 @@ TFaceKind KindOf(const QString& face) {
   return TFaceKind::SansSerif;
 }
 
-}  // namespace
-
-QStringList FontFamiliesFor(const std::string& faceName) {
+QStringList ResolveFamilies(const std::string& faceName) {
   const QString face = QString::fromStdString(faceName);
   if (QFontDatabase::hasFamily(face)) return {face};
   const TStandIns& standIns = StandInsFor(KindOf(face));
@@ -73,6 +74,40 @@ QStringList FontFamiliesFor(const std::string& faceName) {
   }
   families << standIns.Generic;
   return families;
+}
+
+// The families resolved for each face name, kept while the application runs and forgotten
+// when its font database changes. Asking the font database whether a family is installed
+// goes to fontconfig and takes a good part of a millisecond, while a window asks for the
+// same few faces over and over. The cache is a child of the application, so a new
+// application starts with an empty one.
+class TFamilyCache : public QObject {
+ public:
+  static TFamilyCache& Instance() {
+    static QPointer<TFamilyCache> cache;
+    if (cache == nullptr) cache = new TFamilyCache(*qGuiApp);
+    return *cache;
+  }
+
+  const QStringList& FamiliesFor(const std::string& faceName) {
+    auto it = FFamilies.find(faceName);
+    if (it == FFamilies.end()) it = FFamilies.emplace(faceName, ResolveFamilies(faceName)).first;
+    return it->second;
+  }
+
+ private:
+  explicit TFamilyCache(QGuiApplication& application) : QObject(&application) {
+    connect(&application, &QGuiApplication::fontDatabaseChanged, this,
+            [this] { FFamilies.clear(); });
+  }
+
+  std::unordered_map<std::string, QStringList> FFamilies;
+};
+
+}  // namespace
+
+QStringList FontFamiliesFor(const std::string& faceName) {
+  return TFamilyCache::Instance().FamiliesFor(faceName);
 }
 
 QFont ToQFont(const TFont& font) {

@@ -28,7 +28,8 @@ namespace vessa {
 
 // The families a Qt font asks for to show `faceName`: the face itself when it is
 // installed, otherwise the installed stand-ins of its kind, then Qt's generic family of
-// that kind. Needs a running QGuiApplication.
+// that kind. Resolved once per face name while the application runs (again after its font
+// database changes). Needs a running QGuiApplication.
 QStringList FontFamiliesFor(const std::string& faceName);
 
 // The Qt font for `font`: families as above, the size in points (a negative size is a

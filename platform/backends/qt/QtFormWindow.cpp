@@ -113,6 +113,18 @@ void TQtFormWindow::ApplyMenu() {
   ApplyBounds();
 }
 
+void TQtFormWindow::BeginUpdate() {
+  // Without this, every changed widget marks its own region dirty, and a window of
+  // thousands of widgets spends its time merging those regions.
+  if (FUpdateDepth++ == 0) setUpdatesEnabled(false);
+}
+
+void TQtFormWindow::EndUpdate() {
+  if (FUpdateDepth == 0) return;
+  // Enabling updates again repaints the whole window once.
+  if (--FUpdateDepth == 0) setUpdatesEnabled(true);
+}
+
 void TQtFormWindow::ShowForm(const QWidget* mainWindow) {
   if (FForm == nullptr) return;
   setWindowModality(FForm->IsModal() ? Qt::ApplicationModal : Qt::NonModal);

@@ -48,6 +48,12 @@ class TQtFormWindow : public QWidget {
   // Builds the menu bar afresh from the form's Menu.
   void ApplyMenu();
 
+  // Between the first BeginUpdate and the matching EndUpdate the window and its widgets
+  // paint nothing: the widgets take every change at once, and the window repaints once
+  // when the outermost update ends. An EndUpdate without a BeginUpdate does nothing.
+  void BeginUpdate();
+  void EndUpdate();
+
   // Shows the window as the model's Show or ShowModal asks: modal or not, placed by the
   // form's Position; `mainWindow`, the main form's window or null, is what
   // poMainFormCenter and poOwnerFormCenter centre on (the screen when null).
@@ -68,6 +74,7 @@ class TQtFormWindow : public QWidget {
   QMenuBar* FMenuBar;  // child of the window
   QWidget* FClient;    // child of the window
   TQtMenuMirror FMenuMirror;
+  int FUpdateDepth = 0;
 };
 
 }  // namespace vessa

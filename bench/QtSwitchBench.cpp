@@ -1,0 +1,453 @@
+// A language switch of one window with the Qt backend, beside Qt's own retranslation of the
+// same window in plain Qt widgets. The window holds N controls, a quarter each of labels,
+// buttons, list boxes of five items and menu items, laid out in a grid; every text is
+// translated.
+//
+//   VessaSwitch/N  a form with a TVessa shown by the Qt backend; SetLanguage switches between
+//                  two language files, which also give every control a new font
+//   QtSwitch/N     QWidgets; a QTranslator loaded from a .qm file that lrelease made from
+//                  the same strings is installed in place of the other, then
+//                  setText(QCoreApplication::translate(...)) on every text, as uic's
+//                  retranslateUi does
+//
+// Both sides paint the whole window after each switch, offscreen. The counter per_text is
+// the time of one switch divided by the texts it translated (a list box's item counts as a
+// text), the figure to compare between the two.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTranslator>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "langfile/LangFileEdit.h"
+#include "platform/backends/qt/QtBackend.h"
+#include "platform/backends/qt/QtFormWindow.h"
+#include "platform/controls/Application.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/Form.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/MainMenu.h"
+#include "platform/controls/MenuItem.h"
+#include "vessa/LangState.h"
+#include "vessa/Vessa.h"
+
+namespace vessa {
+namespace {
+
+constexpr int kListItems = 5;
+constexpr int kMenuItemsPerMenu = 25;  // a menu on the bar and the items it opens
+constexpr int kCellWidth = 100;
+constexpr int kCellHeight = 30;
+constexpr int kColumns = 12;
+constexpr int kWindowWidth = kColumns * kCellWidth;
+constexpr int kWindowHeight = 800;
+constexpr const char* kContext = "BenchWindow";
+constexpr const char* kFormName = "BenchForm";
+
+struct TFontSpec {
+  const char* Name;
+  std::uint16_t Size;
+  TFontStyles Style;
+};
+
+// The two languages switched between: a language file and a .qm file each.
+struct TLanguage {
+  std::string Name;    // the language file's name, without ".lng"
+  std::string Prefix;  // what its translations start with
+  std::vector<TFontSpec> Fonts;
+};
+
+const TLanguage kLanguages[] = {
+    {"bench_de", "Text", {{"Tahoma", 8, {}}, {"Arial", 10, {TFontStyle::fsBold}}}},
+    {"bench_ru", "Текст", {{"MS Sans Serif", 9, {}}, {"Times New Roman", 10, {}}}},
+};
+
+// What a window of N controls holds; each text is known by its English source.
+struct TShape {
+  explicit TShape(int controls)
+      : PerKind(controls / 4), Menus(std::max(1, PerKind / kMenuItemsPerMenu)) {}
+
+  int Texts() const { return PerKind * (3 + kListItems); }
+  // The source of the `index`th text of a kind ("Label", "Button", "Item", "Menu").
+  static std::string Source(const char* kind, int index) {
+    return std::string(kind) + " " + std::to_string(index);
+  }
+  // Where the `index`th of the grid's controls sits.
+  static QRect Cell(int index, int height) {
+    return {(index % kColumns) * kCellWidth, (index / kColumns) * kCellHeight, kCellWidth - 4,
+            height};
+  }
+  // The menu on the bar that the `index`th menu item belongs to, or -1 when it is one.
+  int MenuOf(int index) const { return index < Menus ? -1 : index % Menus; }
+
+  int PerKind;
+  int Menus;
+};
+
+std::string Translation(const TLanguage& language, const std::string& source) {
+  return language.Prefix + " " + source;
+}
+
+// ---- Files ----
+
+// A directory of its own that becomes the working directory, removed at exit.
+class TBenchDir {
+ public:
+  TBenchDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "qtbench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    FPath = pattern;
+    FSaved = std::filesystem::current_path();
+    std::filesystem::current_path(FPath);
+  }
+  ~TBenchDir() {
+    std::error_code ignored;
+    std::filesystem::current_path(FSaved, ignored);
+    std::filesystem::remove_all(FPath, ignored);
+  }
+  TBenchDir(const TBenchDir&) = delete;
+  TBenchDir& operator=(const TBenchDir&) = delete;
+
+ private:
+  std::filesystem::path FPath;
+  std::filesystem::path FSaved;
+};
+
+std::string ListText(const TLanguage* language, int list) {
+  std::string text;
+  for (int item = 0; item < kListItems; ++item) {
+    const std::string source = TShape::Source("Item", list * kListItems + item);
+    text += language != nullptr ? Translation(*language, source) : source;
+    text += "\r\n";
+  }
+  return text;
+}
+
+// The language file of `language` for the window: every text with a font of the language,
+// the menu items with none (they take the font entered last, which they do not show).
+void WriteLangFile(const TShape& shape, const TLanguage& language) {
+  TvLangFileEdit file(std::filesystem::absolute(language.Name + ".lng").string(),
+                      TvLangFile::NoLoad);
+  file.CaptureLocale();
+  for (const TFontSpec& font : language.Fonts) file.AddFont(font.Name, font.Size, font.Style);
+  std::uint16_t ident = 0;
+  auto add = [&](const std::string& path, std::string text, int font) {
+    file.AddPropStr(++ident, kFormName, path, std::move(text), static_cast<std::uint16_t>(font));
+  };
+  for (int i = 0; i < shape.PerKind; ++i) {
+    const int font = 1 + i % 2;
+    add("Label" + std::to_string(i) + ".Caption", Translation(language, TShape::Source("Label", i)),
+        font);
+    add("Button" + std::to_string(i) + ".Caption",
+        Translation(language, TShape::Source("Button", i)), font);
+    add("ListBox" + std::to_string(i) + ".Items.Text", ListText(&language, i), font);
+    add("MenuItem" + std::to_string(i) + ".Caption",
+        Translation(language, TShape::Source("Menu", i)), 0);
+  }
+  file.Save();
+}
+
+std::string XmlEscaped(const std::string& text) {
+  std::string escaped;
+  for (char c : text) {
+    switch (c) {
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      default:
+        escaped += c;
+    }
+  }
+  return escaped;
+}
+
+// The .qm file of `language` for the window, made by lrelease from a .ts file.
+std::string WriteQmFile(const TShape& shape, const TLanguage& language) {
+  const std::string ts = language.Name + ".ts";
+  const std::string qm = std::filesystem::absolute(language.Name + ".qm").string();
+  {
+    std::ofstream out(ts, std::ios::trunc);
+    out << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\">\n"
+        << "<context>\n<name>" << kContext << "</name>\n";
+    auto message = [&](const std::string& source) {
+      out << "<message><source>" << XmlEscaped(source) << "</source><translation>"
+          << XmlEscaped(Translation(language, source)) << "</translation></message>\n";
+    };
+    for (int i = 0; i < shape.PerKind; ++i) {
+      message(TShape::Source("Label", i));
+      message(TShape::Source("Button", i));
+      for (int item = 0; item < kListItems; ++item) {
+        message(TShape::Source("Item", i * kListItems + item));
+      }
+      message(TShape::Source("Menu", i));
+    }
+    out << "</context>\n</TS>\n";
+  }
+  const std::string command = std::string(VESSA_LRELEASE) + " -silent " + ts + " -qm " + qm;
+  if (std::system(command.c_str()) != 0) throw std::runtime_error("lrelease failed: " + command);
+  return qm;
+}
+
+// Paints the whole window now and delivers what the changes posted, as an event loop would.
+void Paint(QWidget& window) {
+  window.repaint();
+  QCoreApplication::processEvents();
+}
+
+// ---- Our forms ----
+
+class TVessaWindow {
+ public:
+  TVessaWindow(TQtBackend& backend, int controls) : FShape(controls) {
+    for (const TLanguage& language : kLanguages) WriteLangFile(FShape, language);
+    // A module of its own, so that the first language is set afresh for every size.
+    FLocaliser.emplace();
+    FForm.reset(new TForm(nullptr));
+    FForm->SetName(kFormName);
+    FForm->SetClientWidth(kWindowWidth);
+    FForm->SetClientHeight(kWindowHeight);
+    BuildControls();
+    BuildMenu();
+    new TVessa(FForm.get());
+    SetLanguage(kLanguages[0].Name);
+    CheckTranslated(kLanguages[0]);
+    FForm->Show();
+    FWindow = &backend.WindowFor(*FForm);
+    Paint(*FWindow);
+  }
+
+  // Switches to the other language and paints.
+  void Switch() {
+    FCurrent = 1 - FCurrent;
+    SetLanguage(kLanguages[FCurrent].Name);
+    Paint(*FWindow);
+  }
+
+  int Texts() const { return FShape.Texts(); }
+
+ private:
+  void BuildControls() {
+    int cell = 0;
+    auto place = [&](TControl& control, const std::string& name, int height) {
+      control.SetName(name);
+      const QRect bounds = TShape::Cell(cell++, height);
+      control.SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+      control.SetParent(FForm.get());
+    };
+    for (int i = 0; i < FShape.PerKind; ++i) {
+      auto* label = new TLabel(FForm.get());
+      label->SetAutoSize(false);
+      place(*label, "Label" + std::to_string(i), 20);
+      label->SetCaption(TShape::Source("Label", i));
+      auto* button = new TButton(FForm.get());
+      place(*button, "Button" + std::to_string(i), 26);
+      button->SetCaption(TShape::Source("Button", i));
+      auto* list = new TListBox(FForm.get());
+      place(*list, "ListBox" + std::to_string(i), 26);
+      list->Items()->SetText(ListText(nullptr, i));
+    }
+  }
+
+  void BuildMenu() {
+    auto* menu = new TMainMenu(FForm.get());
+    menu->SetName("MainMenu");
+    std::vector<TMenuItem*> menus;
+    for (int i = 0; i < FShape.PerKind; ++i) {
+      auto* item = new TMenuItem(FForm.get());
+      item->SetName("MenuItem" + std::to_string(i));
+      item->SetCaption(TShape::Source("Menu", i));
+      const int parent = FShape.MenuOf(i);
+      if (parent < 0) {
+        menu->Items()->Add(item);
+        menus.push_back(item);
+      } else {
+        menus[parent]->Add(item);
+      }
+    }
+    FForm->SetMenu(menu);
+  }
+
+  void CheckTranslated(const TLanguage& language) const {
+    const auto* label = As<TLabel>(FForm->FindComponent("Label0"));
+    if (label->Caption() != Translation(language, TShape::Source("Label", 0))) {
+      throw std::runtime_error("the window was not translated: " + label->Caption());
+    }
+  }
+
+  TShape FShape;
+  std::optional<TVessaModuleScope> FLocaliser;  // ends after the form
+  TComponentPtr<TForm> FForm;
+  TQtFormWindow* FWindow = nullptr;  // the backend's
+  int FCurrent = 0;
+};
+
+// ---- Plain Qt ----
+
+class TQtWindow {
+ public:
+  explicit TQtWindow(int controls) : FShape(controls) {
+    for (const TLanguage& language : kLanguages) {
+      FTranslators.push_back(std::make_unique<QTranslator>());
+      const QString qm = QString::fromStdString(WriteQmFile(FShape, language));
+      if (!FTranslators.back()->load(qm)) throw std::runtime_error("cannot load the .qm file");
+    }
+    FWindow.resize(kWindowWidth, kWindowHeight);
+    auto* bar = new QMenuBar(&FWindow);
+    auto* client = new QWidget(&FWindow);
+    client->setGeometry(0, bar->sizeHint().height(), kWindowWidth, kWindowHeight);
+    BuildWidgets(*client);
+    BuildMenu(*bar);
+    QCoreApplication::installTranslator(FTranslators[0].get());
+    Retranslate();
+    FWindow.show();
+    Paint(FWindow);
+  }
+
+  ~TQtWindow() { QCoreApplication::removeTranslator(FTranslators[FCurrent].get()); }
+  TQtWindow(const TQtWindow&) = delete;
+  TQtWindow& operator=(const TQtWindow&) = delete;
+
+  // Switches to the other language and paints.
+  void Switch() {
+    QCoreApplication::removeTranslator(FTranslators[FCurrent].get());
+    FCurrent = 1 - FCurrent;
+    QCoreApplication::installTranslator(FTranslators[FCurrent].get());
+    Retranslate();
+    Paint(FWindow);
+  }
+
+  int Texts() const { return FShape.Texts(); }
+
+ private:
+  static QFont FontOf(int index) {
+    QFont font("Liberation Sans");
+    font.setPointSize(index % 2 == 0 ? 8 : 10);
+    font.setBold(index % 2 == 1);
+    return font;
+  }
+
+  void BuildWidgets(QWidget& client) {
+    int cell = 0;
+    auto place = [&](QWidget& widget, int height, int index) {
+      widget.setGeometry(TShape::Cell(cell++, height));
+      widget.setFont(FontOf(index));
+    };
+    for (int i = 0; i < FShape.PerKind; ++i) {
+      auto* label = new QLabel(&client);
+      place(*label, 20, i);
+      FLabels.push_back({label, TShape::Source("Label", i)});
+      auto* button = new QPushButton(&client);
+      place(*button, 26, i);
+      FButtons.push_back({button, TShape::Source("Button", i)});
+      auto* list = new QListWidget(&client);
+      place(*list, 26, i);
+      for (int item = 0; item < kListItems; ++item) {
+        auto* row = new QListWidgetItem(list);
+        FItems.push_back({row, TShape::Source("Item", i * kListItems + item)});
+      }
+    }
+  }
+
+  void BuildMenu(QMenuBar& bar) {
+    std::vector<QMenu*> menus;
+    for (int i = 0; i < FShape.PerKind; ++i) {
+      const int parent = FShape.MenuOf(i);
+      if (parent < 0) {
+        QMenu* menu = bar.addMenu(QString());
+        menus.push_back(menu);
+        FMenus.push_back({menu, TShape::Source("Menu", i)});
+      } else {
+        FActions.push_back({menus[parent]->addAction(QString()), TShape::Source("Menu", i)});
+      }
+    }
+  }
+
+  static QString Tr(const std::string& source) {
+    return QCoreApplication::translate(kContext, source.c_str());
+  }
+
+  // What uic's retranslateUi does: every text through the installed translators.
+  void Retranslate() {
+    for (const auto& [label, source] : FLabels) label->setText(Tr(source));
+    for (const auto& [button, source] : FButtons) button->setText(Tr(source));
+    for (const auto& [item, source] : FItems) item->setText(Tr(source));
+    for (const auto& [menu, source] : FMenus) menu->setTitle(Tr(source));
+    for (const auto& [action, source] : FActions) action->setText(Tr(source));
+  }
+
+  TShape FShape;
+  std::vector<std::unique_ptr<QTranslator>> FTranslators;
+  int FCurrent = 0;
+  QWidget FWindow;  // owns every widget below
+  std::vector<std::pair<QLabel*, std::string>> FLabels;
+  std::vector<std::pair<QPushButton*, std::string>> FButtons;
+  std::vector<std::pair<QListWidgetItem*, std::string>> FItems;
+  std::vector<std::pair<QMenu*, std::string>> FMenus;
+  std::vector<std::pair<QAction*, std::string>> FActions;
+};
+
+// ---- Benchmarks ----
+
+TQtBackend* Backend = nullptr;
+
+void SetCounters(benchmark::State& state, int texts) {
+  state.counters["texts"] = texts;
+  state.counters["per_text"] = benchmark::Counter(
+      texts, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void VessaSwitch(benchmark::State& state) {
+  TVessaWindow window(*Backend, static_cast<int>(state.range(0)));
+  for (auto _ : state) window.Switch();
+  SetCounters(state, window.Texts());
+}
+
+void QtSwitch(benchmark::State& state) {
+  TQtWindow window(static_cast<int>(state.range(0)));
+  for (auto _ : state) window.Switch();
+  SetCounters(state, window.Texts());
+}
+
+void Sizes(benchmark::internal::Benchmark* bench) {
+  bench->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+BENCHMARK(VessaSwitch)->Apply(Sizes);
+BENCHMARK(QtSwitch)->Apply(Sizes);
+
+}  // namespace
+}  // namespace vessa
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  vessa::TBenchDir dir;
+  vessa::TQtBackend backend(vessa::TQtDisplay::Offscreen);
+  vessa::TFrameworkScope framework(&backend);
+  vessa::Backend = &backend;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
