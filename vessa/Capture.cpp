@@ -52,12 +52,15 @@ void TVessa::SaveLang(bool Collect) {
       throw EZeroByteText(FZeroByteText);
     }
   }
-  TvLangFileEdit& file = EditableLangFile();
+  SaveCaptured(EditableLangFile(), IsDesigning());
+}
+
+void SaveCaptured(TvLangFileEdit& file, bool designing) {
   if (file.IsNew()) {
     // A new file takes the system's number, currency, date and time formats. The month and
     // day names are those FormatSettings holds, which a language applied since start-up may
     // have set.
-    if (IsDesigning()) GetRegionalFormats();
+    if (designing) GetRegionalFormats();
     file.CaptureLocale();
   }
   file.Save();

@@ -17,6 +17,13 @@
 
 namespace vessa {
 
+class TvLangFileEdit;
+
+// Writes a file that capture has filled. A file never saved before first takes the locale
+// block from FormatSettings, reloading the system's number, currency, date and time formats
+// first when `designing` (the month and day names stay those FormatSettings holds).
+void SaveCaptured(TvLangFileEdit& file, bool designing);
+
 // A new text that finds identifier 65535 taken: "No free identifier for <form>.<path>: the
 // language file holds identifier 65535".
 class ENoFreeIdent : public Exception {

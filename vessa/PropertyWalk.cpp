@@ -16,8 +16,6 @@ namespace {
 constexpr TTypeKinds kWalkedKinds{TTypeKind::ShortString, TTypeKind::LString, TTypeKind::Class};
 
 constexpr std::string_view kFontProperty = "Font";
-// The property name under which a string list is filed as a whole.
-constexpr std::string_view kStringListText = "Text";
 constexpr std::string_view kCollectionItem = "Item";
 
 }  // namespace
@@ -30,12 +28,25 @@ std::string JoinPath(std::string_view Prefix, std::string_view Name) {
   return path;
 }
 
-bool SkipStrings(const TPersistent* Obj, std::string_view Path) {
-  if (!Is<TStrings>(Obj)) return false;
+std::string CollectionItemName(int Index) {
+  return std::string(kCollectionItem) + std::to_string(Index);
+}
+
+bool IsEnabledName(const TStrings& Names, std::string_view Name) {
+  std::string entry = "+";
+  entry += Name;
+  return Names.IndexOf(entry) >= 0;
+}
+
+bool IsStringListName(std::string_view Path) {
   const std::size_t dot = Path.rfind('.');
   const std::string_view owningProperty =
       dot == std::string_view::npos ? Path : Path.substr(dot + 1);
-  return StrListNames->IndexOf(owningProperty) < 0;
+  return StrListNames->IndexOf(owningProperty) >= 0;
+}
+
+bool SkipStrings(const TPersistent* Obj, std::string_view Path) {
+  return Is<TStrings>(Obj) && !IsStringListName(Path);
 }
 
 TTextSite::TTextSite(TPersistent* Obj, const std::string& Path, const TPropInfo* PropInfo)
@@ -46,8 +57,7 @@ TTextSite::TTextSite(TPersistent* Obj, const std::string& Path, const TPropInfo*
       FName(FStrings != nullptr ? kStringListText : std::string_view(PropInfo->Name)) {}
 
 bool TTextSite::IsEnabled() const {
-  if (SkipStrings(FObj, FPath)) return false;
-  return PropNamesList->IndexOf(Concat({"+", FName})) >= 0;
+  return !SkipStrings(FObj, FPath) && IsEnabledName(*PropNamesList, FName);
 }
 
 std::string TTextSite::Value() const {
@@ -118,7 +128,7 @@ void TVessa::WalkChildren(TPersistent* Obj, const std::string& Path) {
     // In the designer a collection with a single item is left out.
     if (IsDesigning() && collection->Count() == 1) return;
     for (int i = 0, n = collection->Count(); i < n; ++i) {
-      Walk(collection->Items(i), JoinPath(Path, std::string(kCollectionItem) + std::to_string(i)));
+      Walk(collection->Items(i), JoinPath(Path, CollectionItemName(i)));
     }
   } else if (Is<TStrings>(Obj)) {
     if (FPropProc) FPropProc(Obj, Path, nullptr);

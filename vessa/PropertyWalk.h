@@ -20,8 +20,20 @@
 
 namespace vessa {
 
+// The property name under which a string list is filed as a whole.
+inline constexpr std::string_view kStringListText = "Text";
+
 // Prefix and Name joined by "."; Name alone when Prefix is empty.
 std::string JoinPath(std::string_view Prefix, std::string_view Name);
+// The path segment of collection item `Index`: "Item0", "Item1", ...
+std::string CollectionItemName(int Index);
+
+// True when "+" followed by Name is in Names (compared without regard to letter case): the
+// test that enables a text by its property name, for every kind of localiser.
+bool IsEnabledName(const TStrings& Names, std::string_view Name);
+// True when the last segment of Path, the name under which a string list is held, is in
+// StrListNames (compared without regard to letter case).
+bool IsStringListName(std::string_view Path);
 
 // True when Obj is a string list whose property name, the last segment of Path, is not in
 // StrListNames (compared without regard to letter case).

@@ -41,6 +41,32 @@ constexpr const char* kAboutBox = R"(object AboutBox: TAboutBox
 end
 )";
 
+// A Qt Designer form, with a text not to be translated.
+constexpr const char* kDesignerForm = R"(<?xml version="1.0" encoding="UTF-8"?>
+<ui version="4.0">
+ <class>Options</class>
+ <widget class="QDialog" name="Options">
+  <property name="windowTitle"><string>Options</string></property>
+  <layout class="QVBoxLayout" name="layout">
+   <item>
+    <widget class="QComboBox" name="units">
+     <item><property name="text"><string>Metric</string></property></item>
+     <item><property name="text"><string>Imperial</string></property></item>
+    </widget>
+   </item>
+   <item>
+    <widget class="QLabel" name="hint">
+     <property name="text"><string>Pick &amp; go</string></property>
+     <property name="accessibleName"><string notr="true">hint</string></property>
+     <property name="font"><font><family>DejaVu Serif</family><pointsize>11</pointsize>
+      <bold>true</bold></font></property>
+    </widget>
+   </item>
+  </layout>
+ </widget>
+</ui>
+)";
+
 constexpr const char* kNoLocaliser = R"(object Plain: TForm
   Caption = "Plain"
 end
@@ -81,6 +107,52 @@ TEST_F(CaptureCommandTest, TwoFormsGoIntoOneLanguageFileAndStayAsTheyWere) {
                                 "Form1|miEnglish.Caption=English"}));
   EXPECT_EQ(ReadText(File("main.vfm")), kMainForm);
   EXPECT_EQ(ReadText(File("about.vfm")), kAboutBox);
+}
+
+// Framework forms and Qt windows side by side in one file, which the other subcommands take
+// as any language file.
+TEST_F(CaptureCommandTest, DesignerFormsGoIntoTheSameLanguageFileAsStoredForms) {
+  Write("main.vfm", std::string(kMainForm));
+  Write("options.ui", std::string(kDesignerForm));
+
+  const TRun run =
+      Run({"capture", "--lang", "German", "--dir", File(""), File("main.vfm"), File("options.ui")});
+  ASSERT_EQ(run.Code, 0) << run.Err;
+  EXPECT_NE(run.Out.find("Captured 2 of 2 forms"), std::string::npos) << run.Out;
+  EXPECT_EQ(Texts(Read("german.lng")),
+            (std::vector<std::string>{
+                "Form1|Button1.Caption=Set language", "Form1|Caption=Demo",
+                "Form1|miEnglish.Caption=English", "Options|hint.text=Pick & go",
+                "Options|units.Items.Text=Metric\r\nImperial\r\n", "Options|windowTitle=Options"}));
+  EXPECT_EQ(ReadText(File("options.ui")), kDesignerForm);
+
+  // Captured again, the file stays as it was.
+  const TBytes first = Read("german.lng");
+  ASSERT_EQ(Run({"capture", "--lang", "German", "--dir", File(""), File("options.ui")}).Code, 0);
+  EXPECT_EQ(Read("german.lng"), first);
+
+  const TRun dump = Run({"dump", File("german.lng")});
+  EXPECT_NE(dump.Out.find("DejaVu Serif"), std::string::npos) << dump.Out;
+  ASSERT_EQ(Run({"export-po", File("german.lng"), "-o", File("german.po")}).Code, 0);
+  EXPECT_NE(ReadText(File("german.po")).find("msgctxt \"Options|units.Items.Text\""),
+            std::string::npos);
+  const TRun imported =
+      Run({"import-po", File("german.lng"), File("german.po"), "-o", File("copy.lng")});
+  EXPECT_NE(imported.Code, 2) << imported.Err;
+  EXPECT_EQ(Run({"check", "--base", File("german.lng"), File("copy.lng")}).Code, 0);
+  EXPECT_EQ(Run({"stats", File("german.lng"), File("copy.lng")}).Code, 0);
+}
+
+TEST_F(CaptureCommandTest, ABrokenDesignerFormFailsSayingWhere) {
+  Write("broken.ui", std::string("<ui>\n <widget class=\"QDialog\" name=\"D\">\n</ui>\n"));
+  Write("notaform.ui", std::string("<form/>"));
+  for (const auto& [form, message] : {std::pair{"broken.ui", ":3:3: </widget> is expected"},
+                                      std::pair{"notaform.ui", ": the root element is not <ui>"}}) {
+    const TRun run = Run({"capture", "--lang", "english", "--dir", File(""), File(form)});
+    EXPECT_EQ(run.Code, 2) << run.Err;
+    EXPECT_NE(run.Err.find(File(form) + message), std::string::npos) << run.Err;
+    EXPECT_FALSE(Exists("english.lng"));
+  }
 }
 
 TEST_F(CaptureCommandTest, FailuresGiveTheirExitCodeAndLeaveNoEmptyLanguageFile) {

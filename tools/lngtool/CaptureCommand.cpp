@@ -5,13 +5,17 @@
 #include <optional>
 #include <system_error>
 
+#include "langfile/LangFileEdit.h"
 #include "langfile/LangFileNameToPath.h"
 #include "platform/controls/Application.h"
 #include "platform/designer/FormDesigner.h"
 #include "platform/formstore/FormError.h"
 #include "platform/runtime/FormatSettings.h"
 #include "platform/runtime/Text.h"
+#include "qtwidgets/QtTextKeys.h"
+#include "qtwidgets/UiTexts.h"
 #include "tools/lngtool/ToolFiles.h"
+#include "vessa/Capture.h"
 #include "vessa/LangState.h"
 #include "vessa/Vessa.h"
 
@@ -107,6 +111,26 @@ void CheckLanguageName(const std::string& lang) {
   }
 }
 
+bool IsDesignerForm(const std::string& path) {
+  return std::filesystem::path(path).extension() == ".ui";
+}
+
+// Files the texts of a Qt Designer form under the keys its uic-compiled window is
+// translated by, and saves the file, as a localiser does for a stored form.
+void CaptureDesignerForm(const TFormSource& source) {
+  const std::unique_ptr<TStringList> names = NewQtPropNames();
+  const TUiForm form = ReadUiForm(source.Text, source.Path, *names);
+  // The last localiser of a stored form captured before took the shared file with it.
+  if (SharedLangFile == nullptr) SharedLangFile = NewLangFile(CurLangName, true);
+  TvLangFileEdit& file = *As<TvLangFileEdit>(SharedLangFile.get());
+  try {
+    CaptureUiForm(file, form);
+  } catch (const Exception& e) {
+    throw ELngTool(source.Path + ": " + e.Message(), ExitError);
+  }
+  SaveCaptured(file, true);
+}
+
 // A language file that the failed capture created empty is not left behind.
 void RemoveIfEmpty(const std::string& path) {
   std::error_code ignored;
@@ -122,7 +146,9 @@ void TCaptureCommand::Declare(CLI::App& app) {
       ->required();
   app.add_option("--dir", FDir,
                  "The directory of the language file (default: the current directory)");
-  app.add_option("forms", FForms, "The stored forms (.vfm) to capture; they are not changed")
+  app.add_option("forms", FForms,
+                 "The stored forms (.vfm) and Qt Designer forms (.ui) to capture; they are not "
+                 "changed")
       ->required();
   app.footer(
       "Each form is loaded as in the designer and written: every enabled text of a form that "
@@ -130,7 +156,10 @@ void TCaptureCommand::Declare(CLI::App& app) {
       "that goes with it. As in the designer, a form is first translated into the language "
       "when it loads, so texts already in the file keep their strings and only new texts are "
       "added, with new identifiers. A new file takes the system's regional settings as its "
-      "locale block. A form without a TVessa is reported and captures nothing (exit code 1).");
+      "locale block. A form without a TVessa is reported and captures nothing (exit code 1). "
+      "A Qt Designer form is read as XML: every translatable text (not marked notr) is filed "
+      "under the form's objectName and the path its uic-compiled window is translated by, with "
+      "the font of the widget that holds it; texts already filed keep their strings.");
 }
 
 int TCaptureCommand::Run(TToolOutput& output) {
@@ -151,7 +180,10 @@ int TCaptureCommand::Run(TToolOutput& output) {
     DesignMode = true;
     SetLanguage(FLang);
     for (const TFormSource& form : forms) {
-      if (CaptureForm(form)) {
+      if (IsDesignerForm(form.Path)) {
+        CaptureDesignerForm(form);
+        ++captured;
+      } else if (CaptureForm(form)) {
         ++captured;
       } else {
         output.Err << "lngtool capture: " << form.Path

@@ -1,7 +1,8 @@
 #pragma once
 
 // lngtool capture: collects the texts and fonts of stored forms into a language file, as the
-// designer does when it saves a form: the extraction step of a translation workflow.
+// designer does when it saves a form, and those of Qt Designer forms under the keys their
+// uic-compiled windows are translated by: the extraction step of a translation workflow.
 
 #include <string>
 #include <vector>
@@ -14,8 +15,8 @@ class TCaptureCommand : public TLngCommand {
  public:
   static constexpr const char* Name = "capture";
   static constexpr const char* Description =
-      "Collect the texts and fonts of stored forms (.vfm) into a language file, as the "
-      "designer does when it saves them";
+      "Collect the texts and fonts of stored forms (.vfm) and Qt Designer forms (.ui) into a "
+      "language file, as the designer does when it saves them";
 
   void Declare(CLI::App& app) override;
   int Run(TToolOutput& output) override;

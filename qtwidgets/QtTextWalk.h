@@ -1,0 +1,54 @@
+#pragma once
+
+// The walk over a live Qt window: finds every text that qtwidgets/QtTextKeys.h keys, with
+// the rules of the framework's property walk wherever they apply, and hands each to a
+// visitor. What happens to a text (translate it, read it) is the visitor's business.
+//
+// The window and every object below it are visited depth first, children in their order,
+// except dialogs below the window, which are windows of their own with localisers of their own;
+// the window's own actions and the actions of its widgets (menus, tool bars) that live
+// outside the window's object tree are visited once each, after the widget that shows
+// them. Of each keyed object the walk visits, in this order:
+//   1. its string properties (QMetaObject, type QString, writable) whose names are enabled,
+//      in name order (letter case of A to Z ignored, a name that begins another first);
+//   2. the texts that are not properties: items of a combo box, list, tree or table widget,
+//      the tabs of a tab widget's pages and the items of a tool box's pages.
+// While it visits the items of a sorting list, tree or table widget, sorting is off, as
+// uic's retranslateUi does it, so that a changed text does not move the items under it.
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/classes/Strings.h"
+
+namespace vessa {
+
+// One text that the walk found.
+class TQtText {
+ public:
+  virtual QString Value() const = 0;
+  virtual void SetValue(const QString& value) const = 0;
+  // The object whose font a font filed with the text sets: the widget or action whose
+  // property the text is; for item, tab and tool box texts the widget that shows them.
+  virtual QObject* FontHolder() const = 0;
+
+ protected:
+  ~TQtText() = default;
+};
+
+// Called with the path of the object or item that holds the text (label, "" for the window
+// itself, comboBox.Items), the text's name (text, Text) and the text. The text's path within
+// the window is the two joined: JoinPath(prefix, name).
+using TQtTextVisitor =
+    std::function<void(const std::string& prefix, std::string_view name, const TQtText& text)>;
+
+// Visits every text of `window` and the objects below it whose last path segment is
+// enabled in `names` (IsEnabledName). A window without an objectName has no key, so
+// nothing in it is visited. Item texts taken as one text also need "Items" among the
+// language state's string-list names.
+void WalkQtTexts(QObject& window, const TStrings& names, const TQtTextVisitor& visitor);
+
+}  // namespace vessa

@@ -1,0 +1,366 @@
+#include "qtwidgets/UiTexts.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <map>
+#include <set>
+
+#include "langfile/LangFileEdit.h"
+#include "platform/classes/StringList.h"
+#include "platform/runtime/Text.h"
+#include "qtwidgets/QtTextKeys.h"
+#include "qtwidgets/XmlReader.h"
+#include "vessa/Capture.h"
+#include "vessa/PropertyWalk.h"
+
+namespace vessa {
+
+namespace {
+
+// The widget classes whose texts are not all properties.
+enum class TUiKind { Plain, ComboBox, ListWidget, TreeWidget, TableWidget, TabWidget, ToolBox };
+
+constexpr std::pair<std::string_view, TUiKind> kKinds[] = {
+    {"QComboBox", TUiKind::ComboBox},     {"QListWidget", TUiKind::ListWidget},
+    {"QTreeWidget", TUiKind::TreeWidget}, {"QTableWidget", TUiKind::TableWidget},
+    {"QTabWidget", TUiKind::TabWidget},   {"QToolBox", TUiKind::ToolBox},
+};
+
+// Designer's page attributes and the texts they are keyed as.
+constexpr std::pair<std::string_view, std::string_view> kTabAttributes[] = {
+    {"title", kTabText}, {"toolTip", kTabToolTip}, {"whatsThis", kTabWhatsThis}};
+constexpr std::pair<std::string_view, std::string_view> kToolBoxAttributes[] = {
+    {"label", kToolBoxItemText}, {"toolTip", kToolBoxItemToolTip}};
+
+// A promoted widget names its base class in <customwidgets>; a chain longer than this is
+// taken as a loop.
+constexpr int kMaxPromotions = 32;
+
+std::string_view NameOf(const TXmlElement& element) {
+  const std::string* name = element.Attribute("name");
+  return name != nullptr ? std::string_view(*name) : std::string_view();
+}
+
+// The text of a <property> or <attribute> that holds a translatable <string>.
+std::optional<std::string> TranslatableString(const TXmlElement& holder) {
+  const TXmlElement* string = holder.Child("string");
+  if (string == nullptr) return std::nullopt;
+  const std::string* notr = string->Attribute("notr");
+  if (notr != nullptr && *notr == "true") return std::nullopt;
+  return string->Text;
+}
+
+// (name, text) of every translatable string property among `element`'s children.
+std::vector<std::pair<std::string_view, std::string>> StringProperties(const TXmlElement& element) {
+  std::vector<std::pair<std::string_view, std::string>> properties;
+  for (const TXmlElement& child : element.Children) {
+    if (child.Name != "property") continue;
+    if (std::optional<std::string> text = TranslatableString(child)) {
+      properties.emplace_back(NameOf(child), std::move(*text));
+    }
+  }
+  return properties;
+}
+
+bool IsTrue(const TXmlElement* flag) { return flag != nullptr && flag->Text == "true"; }
+
+std::optional<TUiFont> FontOf(const TXmlElement& element) {
+  for (const TXmlElement& child : element.Children) {
+    if (child.Name != "property" || NameOf(child) != "font") continue;
+    const TXmlElement* font = child.Child("font");
+    if (font == nullptr) return std::nullopt;
+    TUiFont result;
+    if (const TXmlElement* family = font->Child("family")) result.Name = family->Text;
+    if (const TXmlElement* size = font->Child("pointsize")) {
+      int points = 0;
+      const auto [end, error] =
+          std::from_chars(size->Text.data(), size->Text.data() + size->Text.size(), points);
+      if (error == std::errc() && end == size->Text.data() + size->Text.size() && points > 0 &&
+          points <= std::numeric_limits<std::uint16_t>::max()) {
+        result.Size = static_cast<std::uint16_t>(points);
+      }
+    }
+    if (IsTrue(font->Child("bold"))) result.Style.Include(TFontStyle::fsBold);
+    if (IsTrue(font->Child("italic"))) result.Style.Include(TFontStyle::fsItalic);
+    if (IsTrue(font->Child("underline"))) result.Style.Include(TFontStyle::fsUnderline);
+    if (IsTrue(font->Child("strikeout"))) result.Style.Include(TFontStyle::fsStrikeOut);
+    return result;
+  }
+  return std::nullopt;
+}
+
+bool IsItemRole(std::string_view name) {
+  return std::find(kItemRoles.begin(), kItemRoles.end(), name) != kItemRoles.end();
+}
+
+class TUiReader {
+ public:
+  TUiReader(std::string_view source, const TStrings& names) : FSource(source), FNames(names) {}
+
+  TUiForm Read(const TXmlElement& ui) {
+    if (ui.Name != "ui") throw EUiFormError(FSource, "the root element is not <ui>");
+    ReadPromotions(ui);
+    const TXmlElement* window = ui.Child("widget");
+    if (window == nullptr) throw EUiFormError(FSource, "the form has no <widget>");
+    FForm.Name = NameOf(*window);
+    if (FForm.Name.empty()) throw EUiFormError(FSource, "the form's widget has no name");
+    Widget(*window, true, TUiKind::Plain, std::nullopt);
+    return std::move(FForm);
+  }
+
+ private:
+  void ReadPromotions(const TXmlElement& ui) {
+    const TXmlElement* custom = ui.Child("customwidgets");
+    if (custom == nullptr) return;
+    for (const TXmlElement& widget : custom->Children) {
+      const TXmlElement* name = widget.Child("class");
+      const TXmlElement* base = widget.Child("extends");
+      if (name != nullptr && base != nullptr) FExtends[name->Text] = base->Text;
+    }
+  }
+
+  TUiKind KindOf(std::string className) const {
+    for (int step = 0; step < kMaxPromotions; ++step) {
+      for (const auto& [name, kind] : kKinds) {
+        if (className == name) return kind;
+      }
+      const auto base = FExtends.find(className);
+      if (base == FExtends.end()) break;
+      className = base->second;
+    }
+    return TUiKind::Plain;
+  }
+
+  void Add(const std::string& path, std::string value, const std::optional<TUiFont>& font) {
+    FForm.Texts.push_back({path, std::move(value), font});
+  }
+  // A text whose last segment is `name`, if that name is enabled.
+  void AddNamed(std::string_view prefix, std::string_view name, std::string value,
+                const std::optional<TUiFont>& font) {
+    if (IsEnabledName(FNames, name)) Add(JoinPath(prefix, name), std::move(value), font);
+  }
+
+  // Properties in name order, as the run-time walk meets them.
+  void Properties(const TXmlElement& element, const std::string& path,
+                  const std::optional<TUiFont>& font) {
+    auto properties = StringProperties(element);
+    std::stable_sort(properties.begin(), properties.end(), [](const auto& a, const auto& b) {
+      return CompareText(a.first, b.first) < 0;
+    });
+    for (auto& [name, text] : properties) AddNamed(path, name, std::move(text), font);
+  }
+
+  void Widget(const TXmlElement& widget, bool isWindow, TUiKind container,
+              const std::optional<TUiFont>& containerFont) {
+    const std::string_view name = NameOf(widget);
+    const std::optional<TUiFont> font = FontOf(widget);
+    const std::string* className = widget.Attribute("class");
+    const TUiKind kind = KindOf(className != nullptr ? *className : std::string());
+    if (isWindow || IsKeyedName(name)) {
+      const std::string path = ObjectPath(isWindow, name);
+      Properties(widget, path, font);
+      if (container == TUiKind::TabWidget) PageTexts(widget, path, kTabAttributes, containerFont);
+      if (container == TUiKind::ToolBox) {
+        PageTexts(widget, path, kToolBoxAttributes, containerFont);
+      }
+      ItemTexts(widget, kind, path, font);
+    }
+    for (const TXmlElement& child : widget.Children) Child(child, kind, font);
+  }
+
+  void Child(const TXmlElement& child, TUiKind container,
+             const std::optional<TUiFont>& containerFont) {
+    if (child.Name == "widget") {
+      Widget(child, false, container, containerFont);
+    } else if (child.Name == "layout") {
+      Layout(child);
+    } else if (child.Name == "action") {
+      Action(child);
+    } else if (child.Name == "actiongroup") {
+      for (const TXmlElement& inner : child.Children) Child(inner, TUiKind::Plain, std::nullopt);
+    }
+  }
+
+  void Layout(const TXmlElement& layout) {
+    for (const TXmlElement& item : layout.Children) {
+      if (item.Name != "item") continue;
+      for (const TXmlElement& child : item.Children) Child(child, TUiKind::Plain, std::nullopt);
+    }
+  }
+
+  void Action(const TXmlElement& action) {
+    const std::string_view name = NameOf(action);
+    if (IsKeyedName(name)) Properties(action, std::string(name), FontOf(action));
+  }
+
+  template <std::size_t N>
+  void PageTexts(const TXmlElement& page, const std::string& path,
+                 const std::pair<std::string_view, std::string_view> (&attributes)[N],
+                 const std::optional<TUiFont>& font) {
+    for (const TXmlElement& child : page.Children) {
+      if (child.Name != "attribute") continue;
+      for (const auto& [attribute, text] : attributes) {
+        if (NameOf(child) != attribute) continue;
+        if (std::optional<std::string> value = TranslatableString(child)) {
+          AddNamed(path, text, std::move(*value), font);
+        }
+      }
+    }
+  }
+
+  void ItemTexts(const TXmlElement& widget, TUiKind kind, const std::string& path,
+                 const std::optional<TUiFont>& font) {
+    switch (kind) {
+      case TUiKind::ComboBox:
+      case TUiKind::ListWidget:
+        ItemLines(widget, path, font);
+        if (kind == TUiKind::ListWidget) ListItemRoles(widget, path, font);
+        break;
+      case TUiKind::TreeWidget:
+        HeaderItems(widget, "column", path, font);
+        TreeItems(widget, path, font);
+        break;
+      case TUiKind::TableWidget:
+        HeaderItems(widget, "column", path, font);
+        HeaderItems(widget, "row", path, font);
+        TableCells(widget, path, font);
+        break;
+      default:
+        break;
+    }
+  }
+
+  // The item texts of a combo box or list widget as one text, a line per item.
+  void ItemLines(const TXmlElement& widget, const std::string& path,
+                 const std::optional<TUiFont>& font) {
+    const std::string items = ItemsPath(path);
+    if (!IsStringListName(items) || !IsEnabledName(FNames, kStringListText)) return;
+    TStringList lines;
+    for (const TXmlElement& item : widget.Children) {
+      if (item.Name != "item") continue;
+      std::string line;
+      for (auto& [name, text] : StringProperties(item)) {
+        if (name == "text") line = std::move(text);
+      }
+      lines.Add(std::move(line));
+    }
+    if (lines.Count() > 0) Add(JoinPath(items, kStringListText), lines.Text(), font);
+  }
+
+  // A list widget item's roles other than its text.
+  void ListItemRoles(const TXmlElement& widget, const std::string& path,
+                     const std::optional<TUiFont>& font) {
+    int index = 0;
+    for (const TXmlElement& item : widget.Children) {
+      if (item.Name != "item") continue;
+      const std::string itemPath = ItemPath(path, index++);
+      for (auto& [name, text] : StringProperties(item)) {
+        if (name != "text" && IsItemRole(name)) AddNamed(itemPath, name, std::move(text), font);
+      }
+    }
+  }
+
+  // The roles of one item; in a tree item every "text" begins the next column.
+  void Roles(const TXmlElement& item, const std::string& prefix, bool columns,
+             const std::optional<TUiFont>& font) {
+    int column = 0;
+    bool textSeen = false;
+    for (auto& [name, text] : StringProperties(item)) {
+      if (!IsItemRole(name)) continue;
+      if (columns && name == "text") {
+        if (textSeen) ++column;
+        textSeen = true;
+      }
+      const std::string path = columns ? ColumnPath(prefix, column) : prefix;
+      AddNamed(path, name, std::move(text), font);
+    }
+  }
+
+  // Header items: <column> elements as Column0, Column1, ...; <row> elements as Row0, ...
+  void HeaderItems(const TXmlElement& widget, std::string_view element, const std::string& path,
+                   const std::optional<TUiFont>& font) {
+    int index = 0;
+    for (const TXmlElement& header : widget.Children) {
+      if (header.Name != element) continue;
+      const std::string prefix = element == "row" ? RowPath(path, index) : ColumnPath(path, index);
+      ++index;
+      Roles(header, prefix, false, font);
+    }
+  }
+
+  void TreeItems(const TXmlElement& parent, const std::string& path,
+                 const std::optional<TUiFont>& font) {
+    int index = 0;
+    for (const TXmlElement& item : parent.Children) {
+      if (item.Name != "item") continue;
+      const std::string itemPath = ItemPath(path, index++);
+      Roles(item, itemPath, true, font);
+      TreeItems(item, itemPath, font);
+    }
+  }
+
+  void TableCells(const TXmlElement& widget, const std::string& path,
+                  const std::optional<TUiFont>& font) {
+    for (const TXmlElement& item : widget.Children) {
+      if (item.Name != "item") continue;
+      const std::optional<int> row = Number(item, "row");
+      const std::optional<int> column = Number(item, "column");
+      if (!row || !column) continue;
+      Roles(item, ColumnPath(RowPath(path, *row), *column), false, font);
+    }
+  }
+
+  std::optional<int> Number(const TXmlElement& element, std::string_view attribute) const {
+    const std::string* text = element.Attribute(attribute);
+    if (text == nullptr) return std::nullopt;
+    int value = 0;
+    const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+    if (error != std::errc() || end != text->data() + text->size() || value < 0) {
+      throw EUiFormError(FSource, "line " + std::to_string(element.Line) + ": the " +
+                                      std::string(attribute) + " \"" + *text +
+                                      "\" is not a number");
+    }
+    return value;
+  }
+
+  std::string_view FSource;
+  const TStrings& FNames;
+  std::map<std::string, std::string> FExtends;
+  TUiForm FForm;
+};
+
+}  // namespace
+
+EUiFormError::EUiFormError(std::string_view source, std::string_view what)
+    : Exception(std::string(source) + ": " + std::string(what)) {}
+
+TUiForm ReadUiForm(std::string_view xml, std::string_view source, const TStrings& names) {
+  const TXmlElement ui = ReadXml(xml, source);
+  return TUiReader(source, names).Read(ui);
+}
+
+int CaptureUiForm(TvLangFileEdit& file, const TUiForm& form) {
+  // The texts to add, each path once, are counted first, so that a file without enough
+  // identifiers left refuses the form before anything changes.
+  std::vector<const TUiText*> added;
+  std::set<std::string_view> seen;
+  for (const TUiText& text : form.Texts) {
+    if (text.Value.empty() || !seen.insert(text.Path).second) continue;
+    if (!file.Props().Find(form.Name, text.Path)) added.push_back(&text);
+  }
+  const std::size_t free = std::numeric_limits<std::uint16_t>::max() - file.LastIdent();
+  if (added.size() > free) throw ENoFreeIdent(form.Name + "." + added[free]->Path);
+
+  for (const TUiText* text : added) {
+    std::uint16_t font = 0;
+    if (text->Font) {
+      font = static_cast<std::uint16_t>(
+          file.AddFont(text->Font->Name, text->Font->Size, text->Font->Style) + 1);
+    }
+    file.AddPropStr(file.LastIdent() + 1, form.Name, text->Path, text->Value, font);
+  }
+  return static_cast<int>(added.size());
+}
+
+}  // namespace vessa

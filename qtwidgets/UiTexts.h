@@ -1,0 +1,64 @@
+#pragma once
+
+// The translatable texts of a Qt Designer form (.ui file), under exactly the keys that the
+// run-time walk of the uic-compiled window uses (qtwidgets/QtTextKeys.h), and their capture
+// into a language file. Needs no Qt: lngtool reads forms with its own XML reader.
+//
+// A text is translatable unless its <string> is marked notr="true". Fonts come from the
+// font properties of the form: a text takes the font of the object that holds it (the
+// widget or action whose property it is; for item texts the item view; for tab and tool box
+// texts the tab widget or tool box), or none when that object sets no font. A font sets
+// only what the form sets: a missing family gives an empty face name and a missing point
+// size the size 0, and the run time leaves those as the widget has them.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/classes/Strings.h"
+#include "platform/graphics/FontStyle.h"
+#include "platform/runtime/Exceptions.h"
+
+namespace vessa {
+
+class TvLangFileEdit;
+
+struct TUiFont {
+  std::string Name;        // the family; empty when the form sets none
+  std::uint16_t Size = 0;  // in points; 0 when the form sets none
+  TFontStyles Style;
+};
+
+struct TUiText {
+  std::string Path;  // within the form: label.text, comboBox.Items.Text
+  std::string Value;
+  std::optional<TUiFont> Font;
+};
+
+struct TUiForm {
+  std::string Name;  // the top-level widget's objectName: the component key of its texts
+  std::vector<TUiText> Texts;
+};
+
+// A file that is XML but not a Designer form: "<source>: <what is wrong>".
+class EUiFormError : public Exception {
+ public:
+  EUiFormError(std::string_view source, std::string_view what);
+};
+
+// The translatable texts of the Designer form `xml`, read from `source`, whose last path
+// segment is enabled in `names` (see NewQtPropNames), in document order: each object's
+// properties in name order, then its item or page texts. Item texts taken as one text also
+// need "Items" in the language state's string-list names, so the localiser module must be
+// started. Raises EXmlError and EUiFormError.
+TUiForm ReadUiForm(std::string_view xml, std::string_view source, const TStrings& names);
+
+// Files the form's texts in `file` as capture does: a text already filed under (form name,
+// path) keeps its entry, a new non-empty text gets the next identifier (LastIdent + 1) and
+// its font's number in the font table. Gives the number of texts added. Raises ENoFreeIdent,
+// before anything changes, when the identifiers up to 65535 do not suffice.
+int CaptureUiForm(TvLangFileEdit& file, const TUiForm& form);
+
+}  // namespace vessa
