@@ -147,9 +147,11 @@ std::string TvLangFileEdit::WriteIdentTable(TvLangWriter& writer,
   return pool;
 }
 
-void TvLangFileEdit::CaptureLocale() {
+void TvLangFileEdit::CaptureLocale() { CaptureLocale(FormatSettings); }
+
+void TvLangFileEdit::CaptureLocale(const TFormatSettings& settings) {
   const TLocaleCopy copy{.FitCapacity = true};
-  VisitLocaleFields(copy, FHeader, FormatSettings);
+  VisitLocaleFields(copy, FHeader, settings);
 }
 
 std::uint16_t TvLangFileEdit::LastIdent() const {

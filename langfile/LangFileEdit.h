@@ -14,6 +14,7 @@
 namespace vessa {
 
 class TvLangWriter;
+struct TFormatSettings;
 
 class TvLangFileEdit : public TvLangFile {
   VESSA_CLASS(TvLangFileEdit, TvLangFile)
@@ -40,6 +41,8 @@ class TvLangFileEdit : public TvLangFile {
   // Copies FormatSettings into the locale block, each text cut to its field's capacity at a
   // character boundary. Nothing outside the locale block changes.
   void CaptureLocale();
+  // The same from `settings`, such as the settings of a named system locale.
+  void CaptureLocale(const TFormatSettings& settings);
   // The identifier of the last entry of Idents, 0 when there is none.
   std::uint16_t LastIdent() const;
   // Empties Idents, the property index and the font table; the header, NameList,

@@ -11,18 +11,19 @@ namespace vessa {
 
 namespace {
 
-// The locale of the environment (LC_ALL, LC_<category>, LANG), made for reading only: the
-// process's own locale stays as it is.
-class TEnvironmentLocale {
+// A locale made for reading only: the process's own locale stays as it is. The name ""
+// stands for the locale of the environment (LC_ALL, LC_<category>, LANG).
+class TReadLocale {
  public:
-  TEnvironmentLocale() : FLocale(::newlocale(LC_ALL_MASK, "", static_cast<locale_t>(0))) {}
-  ~TEnvironmentLocale() {
+  explicit TReadLocale(const char* name)
+      : FLocale(::newlocale(LC_ALL_MASK, name, static_cast<locale_t>(0))) {}
+  ~TReadLocale() {
     if (FLocale != static_cast<locale_t>(0)) ::freelocale(FLocale);
   }
-  TEnvironmentLocale(const TEnvironmentLocale&) = delete;
-  TEnvironmentLocale& operator=(const TEnvironmentLocale&) = delete;
+  TReadLocale(const TReadLocale&) = delete;
+  TReadLocale& operator=(const TReadLocale&) = delete;
 
-  // False when the environment names a locale the system does not have.
+  // False when the name is of a locale the system does not have.
   bool Exists() const { return FLocale != static_cast<locale_t>(0); }
 
   std::string_view Text(nl_item item) const { return ::nl_langinfo_l(item, FLocale); }
@@ -45,7 +46,7 @@ class TEnvironmentLocale {
   locale_t FLocale;
 };
 
-void ReadMonetary(const TEnvironmentLocale& locale, TFormatSettings& settings) {
+void ReadMonetary(const TReadLocale& locale, TFormatSettings& settings) {
   settings.CurrencyString = locale.Text(CURRENCY_SYMBOL);
   settings.CurrencyFormat =
       CurrencyFormatCode(locale.Number(P_CS_PRECEDES), locale.Number(P_SEP_BY_SPACE));
@@ -55,7 +56,7 @@ void ReadMonetary(const TEnvironmentLocale& locale, TFormatSettings& settings) {
   settings.CurrencyDecimals = static_cast<std::uint8_t>(decimals == kUnspecified ? 0 : decimals);
 }
 
-void ReadNumeric(const TEnvironmentLocale& locale, TFormatSettings& settings) {
+void ReadNumeric(const TReadLocale& locale, TFormatSettings& settings) {
   settings.DecimalSeparator = SeparatorChar(locale.Text(RADIXCHAR), '.');
   settings.ThousandSeparator = SeparatorChar(locale.Text(THOUSEP), ',');
   // A locale without grouping whose decimal separator is the default thousand separator
@@ -63,7 +64,7 @@ void ReadNumeric(const TEnvironmentLocale& locale, TFormatSettings& settings) {
   if (settings.ThousandSeparator == settings.DecimalSeparator) settings.ThousandSeparator = ' ';
 }
 
-void ReadDatesAndTimes(const TEnvironmentLocale& locale, TFormatSettings& settings) {
+void ReadDatesAndTimes(const TReadLocale& locale, TFormatSettings& settings) {
   const std::string_view datePattern = locale.Text(D_FMT);
   settings.DateSeparator = DateSeparatorOf(datePattern);
   settings.ShortDateFormat = ShortDateFormatOf(datePattern, settings.DateSeparator);
@@ -80,12 +81,12 @@ void ReadDatesAndTimes(const TEnvironmentLocale& locale, TFormatSettings& settin
 
 // The name a month has on its own where the locale has one (Russian "Январь", not the
 // "января" of a date), else its only name.
-std::string MonthName(const TEnvironmentLocale& locale, nl_item standAlone, nl_item inDate) {
+std::string MonthName(const TReadLocale& locale, nl_item standAlone, nl_item inDate) {
   const std::string_view name = locale.Text(standAlone);
   return std::string(name.empty() ? locale.Text(inDate) : name);
 }
 
-void ReadNames(const TEnvironmentLocale& locale, TFormatSettings& settings) {
+void ReadNames(const TReadLocale& locale, TFormatSettings& settings) {
   for (int i = 0; i < 12; ++i) {
     settings.ShortMonthNames[i] = MonthName(locale, _NL_ABALTMON_1 + i, ABMON_1 + i);
     settings.LongMonthNames[i] = MonthName(locale, ALTMON_1 + i, MON_1 + i);
@@ -114,16 +115,8 @@ void CopyRegionalFormats(const TFormatSettings& from, TFormatSettings& to) {
   to.LongTimeFormat = from.LongTimeFormat;
 }
 
-}  // namespace
-
-// The run time takes the system's settings at start-up.
-TFormatSettings FormatSettings = SystemFormatSettings();
-
-TFormatSettings SystemFormatSettings() {
+TFormatSettings ReadSettings(const TReadLocale& locale) {
   TFormatSettings settings;
-  const TEnvironmentLocale locale;
-  // A locale that cannot be made is read as the C locale: every member keeps its default.
-  if (!locale.Exists()) return settings;
   if (locale.IsRegional(LC_MONETARY)) ReadMonetary(locale, settings);
   if (locale.IsRegional(LC_NUMERIC)) ReadNumeric(locale, settings);
   if (locale.IsRegional(LC_TIME)) {
@@ -131,6 +124,23 @@ TFormatSettings SystemFormatSettings() {
     ReadNames(locale, settings);
   }
   return settings;
+}
+
+}  // namespace
+
+// The run time takes the system's settings at start-up.
+TFormatSettings FormatSettings = SystemFormatSettings();
+
+TFormatSettings SystemFormatSettings() {
+  const TReadLocale locale("");
+  // A locale that cannot be made is read as the C locale: every member keeps its default.
+  return locale.Exists() ? ReadSettings(locale) : TFormatSettings();
+}
+
+std::optional<TFormatSettings> LocaleFormatSettings(const std::string& name) {
+  const TReadLocale locale(name.c_str());
+  if (!locale.Exists()) return std::nullopt;
+  return ReadSettings(locale);
 }
 
 void GetFormatSettings() { FormatSettings = SystemFormatSettings(); }

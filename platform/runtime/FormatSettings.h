@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace vessa {
@@ -49,6 +50,10 @@ extern TFormatSettings FormatSettings;
 // names a month has on its own (the Russian nominative "Январь", not the "января" of a date) where
 // the locale has both.
 TFormatSettings SystemFormatSettings();
+
+// The regional settings of the system locale `name` (such as "ru_RU.UTF-8"), read as
+// SystemFormatSettings reads the environment's; nothing when the system lacks that locale.
+std::optional<TFormatSettings> LocaleFormatSettings(const std::string& name);
 
 // Reloads every member of FormatSettings from the system's regional settings, as the run
 // time does at start-up.
