@@ -122,7 +122,7 @@ TEST_F(CheckCommandTest, ComparesTranslationsWithTheBase) {
   EXPECT_EQ(run.Code, 1);
   for (const std::string& problem : std::vector<std::string>{
            russian + ": Form1|Open: accelerators (&): 1 in the base, 0 in the translation",
-           russian + ": Form1|Files: format markers (%): 1 in the base, 2 in the translation",
+           russian + ": Form1|Files: format marker \"%s\" added",
            russian + ": Form1|Memo: line breaks: 1 in the base, 0 in the translation",
            russian + ": Form1|Name: leading spaces changed: \" \" in the base, \"\" in the",
            russian + ": Form1|Name: trailing spaces changed: \"\" in the base, \" \" in the",

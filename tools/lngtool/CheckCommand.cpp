@@ -60,8 +60,9 @@ void TCheckCommand::Declare(CLI::App& app) {
   app.add_option("file", FFile, "The language file to validate")->required();
   app.add_option("--base", FBase,
                  "The base language file: reports entries missing from FILE or extra in it, "
-                 "and translations whose accelerators (&), format markers (%), line breaks or "
-                 "leading and trailing spaces differ from the base text");
+                 "and translations whose accelerators (&), format markers (printf markers "
+                 "such as %s in order, numbered markers such as %1 in any order), line breaks "
+                 "or leading and trailing spaces differ from the base text");
   app.footer(
       "Each problem is printed as FILE:BYTE: SECTION: MESSAGE (byte offset in the file), or "
       "FILE: KEY: MESSAGE for a comparison with the base, KEY being \"Form|Property.Path\" or "

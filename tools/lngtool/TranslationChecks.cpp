@@ -1,5 +1,7 @@
 #include "tools/lngtool/TranslationChecks.h"
 
+#include "tools/lngtool/FormatMarkers.h"
+
 namespace vessa::lngtool {
 
 namespace {
@@ -50,11 +52,19 @@ void CompareSpaces(std::vector<std::string>& differences, const char* where, std
                         " in the base, " + QuoteSpaces(translation) + " in the translation");
 }
 
+bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
+
+void CompareEdgeBreaks(std::vector<std::string>& differences, const char* where, bool base,
+                       bool translation) {
+  if (base == translation) return;
+  differences.push_back(
+      std::string("a line break at the ") + where + ": " +
+      (base ? "in the base, not in the translation" : "in the translation, not in the base"));
+}
+
 }  // namespace
 
 int CountAccelerators(std::string_view text) { return CountSingleMarks(text, '&'); }
-
-int CountFormatMarkers(std::string_view text) { return CountSingleMarks(text, '%'); }
 
 int CountLineBreaks(std::string_view text) {
   int count = 0;
@@ -73,9 +83,15 @@ std::vector<std::string> CompareTranslation(std::string_view base, std::string_v
   std::vector<std::string> differences;
   CompareCounts(differences, "accelerators (&)", CountAccelerators(base),
                 CountAccelerators(translation));
-  CompareCounts(differences, "format markers (%)", CountFormatMarkers(base),
-                CountFormatMarkers(translation));
+  const std::vector<std::string> markers = CompareFormatMarkers(base, translation);
+  differences.insert(differences.end(), markers.begin(), markers.end());
   CompareCounts(differences, "line breaks", CountLineBreaks(base), CountLineBreaks(translation));
+  if (!base.empty() && !translation.empty()) {
+    CompareEdgeBreaks(differences, "start", IsLineBreak(base.front()),
+                      IsLineBreak(translation.front()));
+    CompareEdgeBreaks(differences, "end", IsLineBreak(base.back()),
+                      IsLineBreak(translation.back()));
+  }
   // A text of spaces alone has the same run at both ends; it is reported once.
   CompareSpaces(differences, "leading", LeadingSpaces(base), LeadingSpaces(translation));
   if (base.find_first_not_of(kSpaces) != std::string_view::npos ||

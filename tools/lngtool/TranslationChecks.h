@@ -1,9 +1,10 @@
 #pragma once
 
 // The checks translators expect between a base text and its translation: the same number of
-// accelerator marks ('&'; "&&" is a literal ampersand), of format markers ('%'; "%%" is a
-// literal percent sign) and of line breaks (CR LF, CR or LF), and the same spaces at the start
-// and at the end.
+// accelerator marks ('&'; "&&" is a literal ampersand) and of line breaks (CR LF, CR or LF),
+// the same format markers (see FormatMarkers.h), a line break at the start and at the end
+// where the base has one, and the same spaces at the start and at the end. gettext's
+// `msgfmt -c` makes the same demands where it checks the same things.
 
 #include <string>
 #include <string_view>
@@ -12,7 +13,6 @@
 namespace vessa::lngtool {
 
 int CountAccelerators(std::string_view text);
-int CountFormatMarkers(std::string_view text);
 int CountLineBreaks(std::string_view text);
 
 // Each difference between `base` and `translation`, as a sentence; empty when they agree.
