@@ -37,10 +37,35 @@ TEST_F(StatsCommandTest, CountsEntriesPerLanguage) {
   Write("new.lng", TBytes{});
   const TRun run = Run({"stats", base, russian, empty});
   ASSERT_EQ(run.Code, 0) << run.Err;
-  EXPECT_NE(run.Out.find("Entries  Translated  Untranslated  Missing  Extra  Percent"),
+  EXPECT_NE(run.Out.find("Entries  Translated  Same  Fuzzy  Untranslated  Missing  Extra  Percent"),
             std::string::npos);
-  EXPECT_EQ(Row(run.Out, russian), (std::vector<std::string>{"5", "2", "1", "2", "1", "40.0%"}));
-  EXPECT_EQ(Row(run.Out, empty), (std::vector<std::string>{"5", "0", "0", "5", "0", "0.0%"}));
+  EXPECT_EQ(Row(run.Out, russian),
+            (std::vector<std::string>{"5", "2", "1", "-", "-", "2", "1", "40.0%"}));
+  EXPECT_EQ(Row(run.Out, empty),
+            (std::vector<std::string>{"5", "0", "0", "-", "-", "5", "0", "0.0%"}));
+}
+
+// In a PO file a translation equal to the base text ("OK" is "OK" in Russian) is translated,
+// as msgfmt counts it; the sentence under the table is msgfmt's own.
+TEST_F(StatsCommandTest, CountsAPoFileAsMsgfmtDoes) {
+  const std::string base = WriteLang("english.lng", FillSample);
+  Write("ru.po",
+        "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+        "msgctxt \"Form1|Caption\"\nmsgid \"Main window\"\nmsgstr \"Main window\"\n\n"
+        "msgctxt \"Form1|Button1.Caption\"\nmsgid \"&Open\"\nmsgstr \"&Открыть\"\n\n"
+        "#, fuzzy\nmsgctxt \"Form1|Memo1.Lines.Text\"\nmsgid \"Line one\\nLine two\"\n"
+        "msgstr \"Строка\"\n\n"
+        "msgctxt \"AboutBox|Label1.Caption\"\nmsgid \"\"\nmsgstr \"\"\n\n"
+        "msgctxt \"Form9|Caption\"\nmsgid \"Gone\"\nmsgstr \"Нет\"\n\n");
+  const TRun run = Run({"stats", base, File("ru.po")});
+  ASSERT_EQ(run.Code, 0) << run.Err;
+  EXPECT_EQ(Row(run.Out, File("ru.po")),
+            (std::vector<std::string>{"5", "2", "1", "1", "1", "1", "1", "40.0%"}));
+  const TRun msgfmt =
+      RunProgram({"env", "LC_ALL=C", "msgfmt", "--statistics", "-o", "/dev/null", File("ru.po")});
+  ASSERT_EQ(msgfmt.Code, 0) << msgfmt.Err;
+  EXPECT_NE(run.Out.find(File("ru.po") + ": " + msgfmt.Err), std::string::npos)
+      << run.Out << msgfmt.Err;
 }
 
 }  // namespace

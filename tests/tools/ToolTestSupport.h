@@ -85,9 +85,17 @@ class TToolTest : public ::testing::Test {
  protected:
   std::string File(const std::string& name) const { return FDir.File(name); }
 
+  // Runs lngtool with `args`.
   TRun Run(const std::vector<std::string>& args) const {
-    std::string command = ShellQuote(LNGTOOL_PATH);
-    for (const std::string& arg : args) command += " " + ShellQuote(arg);
+    std::vector<std::string> command{LNGTOOL_PATH};
+    command.insert(command.end(), args.begin(), args.end());
+    return RunProgram(command);
+  }
+
+  // Runs a program, such as gettext's msgfmt, with its arguments.
+  TRun RunProgram(const std::vector<std::string>& args) const {
+    std::string command;
+    for (const std::string& arg : args) command += (command.empty() ? "" : " ") + ShellQuote(arg);
     command += " </dev/null >" + ShellQuote(File(".out")) + " 2>" + ShellQuote(File(".err"));
     const int status = std::system(command.c_str());
     TRun run;

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <iomanip>
+#include <optional>
 
 #include "tools/lngtool/LangCatalog.h"
+#include "tools/lngtool/PoFile.h"
+#include "tools/lngtool/PoText.h"
+#include "tools/lngtool/TextCodec.h"
 #include "tools/lngtool/ToolFiles.h"
 
 namespace vessa::lngtool {
@@ -12,14 +17,25 @@ namespace vessa::lngtool {
 namespace {
 
 struct TStats {
-  int Entries = 0;       // in the base
-  int Translated = 0;    // present, with a text other than the base's
-  int Untranslated = 0;  // present, with the base's text
-  int Missing = 0;       // in the base only
-  int Extra = 0;         // in this file only
+  int Entries = 0;           // in the base
+  int Translated = 0;        // a language file: a text other than the base's; a PO file: a msgstr
+                             // that is neither empty nor fuzzy, even one equal to the msgid
+  int Same = 0;              // present with the base's text (in a PO file: of the translated)
+  std::optional<int> Fuzzy;  // PO files only
+  std::optional<int> Untranslated;  // PO files only: an empty msgstr
+  int Missing = 0;                  // in the base only
+  int Extra = 0;                    // in this file only
 };
 
-TStats Count(const TvLangFile& base, const TLangCatalog& baseCatalog, const TvLangFile& file) {
+// The counts gettext's `msgfmt --statistics` gives, over every message of a PO file.
+struct TPoFigures {
+  int Translated = 0;
+  int Fuzzy = 0;
+  int Untranslated = 0;
+};
+
+TStats CountLangFile(const TvLangFile& base, const TLangCatalog& baseCatalog,
+                     const TvLangFile& file) {
   const TLangCatalog catalog(file);
   TStats stats;
   stats.Entries = static_cast<int>(baseCatalog.Entries().size());
@@ -28,7 +44,7 @@ TStats Count(const TvLangFile& base, const TLangCatalog& baseCatalog, const TvLa
     if (other == nullptr) {
       ++stats.Missing;
     } else if (file.Idents(other->Position).Str == base.Idents(entry.Position).Str) {
-      ++stats.Untranslated;
+      ++stats.Same;
     } else {
       ++stats.Translated;
     }
@@ -39,6 +55,66 @@ TStats Count(const TvLangFile& base, const TLangCatalog& baseCatalog, const TvLa
   return stats;
 }
 
+TStats CountPoFile(const TvLangFile& base, const TLangCatalog& baseCatalog,
+                   const std::vector<TPoMessage>& messages) {
+  const TTextCodec utf8;
+  TStats stats;
+  stats.Entries = static_cast<int>(baseCatalog.Entries().size());
+  stats.Fuzzy = 0;
+  stats.Untranslated = 0;
+  std::vector<bool> seen(baseCatalog.Entries().size(), false);
+  for (const TPoMessage& message : messages) {
+    const TLangCatalog::TEntry* entry =
+        message.HasContext ? baseCatalog.Find(message.Context) : nullptr;
+    const auto index = entry ? static_cast<std::size_t>(entry - baseCatalog.Entries().data()) : 0;
+    if (entry == nullptr || seen[index]) {
+      ++stats.Extra;
+      continue;
+    }
+    seen[index] = true;
+    if (message.Str.empty()) {
+      ++*stats.Untranslated;
+    } else if (message.Fuzzy) {
+      ++*stats.Fuzzy;
+    } else {
+      ++stats.Translated;
+      if (ToPoMessage(base.Idents(entry->Position).Str, utf8) == message.Str) ++stats.Same;
+    }
+  }
+  stats.Missing = static_cast<int>(std::count(seen.begin(), seen.end(), false));
+  return stats;
+}
+
+TPoFigures CountAsMsgfmt(const std::vector<TPoMessage>& messages) {
+  TPoFigures figures;
+  for (const TPoMessage& message : messages) {
+    if (message.Str.empty()) {
+      ++figures.Untranslated;
+    } else if (message.Fuzzy) {
+      ++figures.Fuzzy;
+    } else {
+      ++figures.Translated;
+    }
+  }
+  return figures;
+}
+
+std::string Counted(int count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+// The sentence `msgfmt --statistics` writes, in its words.
+std::string MsgfmtSentence(const TPoFigures& figures) {
+  std::string text = Counted(figures.Translated, "translated message", "translated messages");
+  if (figures.Fuzzy > 0) {
+    text += ", " + Counted(figures.Fuzzy, "fuzzy translation", "fuzzy translations");
+  }
+  if (figures.Untranslated > 0) {
+    text += ", " + Counted(figures.Untranslated, "untranslated message", "untranslated messages");
+  }
+  return text + ".";
+}
+
 std::string Percent(const TStats& stats) {
   if (stats.Entries == 0) return "-";
   char text[16];
@@ -46,16 +122,32 @@ std::string Percent(const TStats& stats) {
   return text;
 }
 
+std::string Optional(const std::optional<int>& count) {
+  return count ? std::to_string(*count) : "-";
+}
+
+bool IsPoFile(const std::string& path) {
+  const std::string extension = std::filesystem::path(path).extension().string();
+  return extension == ".po" || extension == ".pot";
+}
+
 }  // namespace
 
 void TStatsCommand::Declare(CLI::App& app) {
   app.add_option("base", FBase, "The base language file")->required();
-  app.add_option("files", FOthers, "The language files to measure against it")->required();
+  app.add_option("files", FOthers,
+                 "The language files (.lng) and PO files (.po) to measure against it")
+      ->required();
   app.footer(
-      "Columns: entries of the base; translated (a text other than the base's); untranslated "
-      "(the base's text); missing (in the base only); extra (in the file only); percent "
-      "translated of the base's entries. Entries are matched by \"Form|Property.Path\", or by "
-      "\"#<identifier>\" for messages.");
+      "Columns: entries of the base; translated; same (the base's text); fuzzy and "
+      "untranslated (an empty msgstr), for PO files; missing (in the base only); extra (in the "
+      "file only); percent translated of the base's entries. In a language file an entry is "
+      "translated when its text differs from the base's: the file cannot tell a text confirmed "
+      "as it stands (\"OK\" in many languages) from one never translated, so those are counted "
+      "as same. In a PO file an entry is translated when its msgstr is neither empty nor fuzzy, "
+      "even when it equals the msgid; same then counts those among the translated. For each PO "
+      "file the figures of 'msgfmt --statistics' follow the table. Entries are matched by "
+      "\"Form|Property.Path\", or by \"#<identifier>\" for messages.");
 }
 
 int TStatsCommand::Run(TToolOutput& output) {
@@ -65,15 +157,26 @@ int TStatsCommand::Run(TToolOutput& output) {
   for (const std::string& other : FOthers) width = std::max(width, other.size());
   std::ostream& out = output.Out;
   out << std::left << std::setw(static_cast<int>(width)) << "File" << std::right
-      << "  Entries  Translated  Untranslated  Missing  Extra  Percent\n";
+      << "  Entries  Translated  Same  Fuzzy  Untranslated  Missing  Extra  Percent\n";
+  std::vector<std::string> poSentences;
   for (const std::string& path : FOthers) {
-    const auto file = LoadLangFile(path);
-    const TStats stats = Count(*base, baseCatalog, *file);
+    TStats stats;
+    if (IsPoFile(path)) {
+      std::vector<std::string> warnings;
+      const std::vector<TPoMessage> messages = TPoFile::Read(path, warnings).Messages();
+      for (const std::string& warning : warnings) output.Err << "warning: " << warning << "\n";
+      stats = CountPoFile(*base, baseCatalog, messages);
+      poSentences.push_back(path + ": " + MsgfmtSentence(CountAsMsgfmt(messages)));
+    } else {
+      stats = CountLangFile(*base, baseCatalog, *LoadLangFile(path));
+    }
     out << std::left << std::setw(static_cast<int>(width)) << path << std::right << "  "
         << std::setw(7) << stats.Entries << "  " << std::setw(10) << stats.Translated << "  "
-        << std::setw(12) << stats.Untranslated << "  " << std::setw(7) << stats.Missing << "  "
-        << std::setw(5) << stats.Extra << "  " << std::setw(7) << Percent(stats) << "\n";
+        << std::setw(4) << stats.Same << "  " << std::setw(5) << Optional(stats.Fuzzy) << "  "
+        << std::setw(12) << Optional(stats.Untranslated) << "  " << std::setw(7) << stats.Missing
+        << "  " << std::setw(5) << stats.Extra << "  " << std::setw(7) << Percent(stats) << "\n";
   }
+  for (const std::string& sentence : poSentences) out << sentence << "\n";
   return ExitOk;
 }
 
