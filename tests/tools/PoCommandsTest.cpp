@@ -5,6 +5,7 @@
 #include "tests/tools/ToolTestSupport.h"
 #include "tools/lngtool/ExportPoCommand.h"
 #include "tools/lngtool/ImportPoCommand.h"
+#include "tools/lngtool/LangJson.h"
 
 namespace vessa::lngtool::test {
 namespace {
@@ -27,7 +28,9 @@ void FillRussian(TLangDocument& f) {
 }
 
 struct TReadMessage {
-  std::string Id, Str, Extracted;
+  std::string Id, Str, Extracted, Comments;
+  bool Fuzzy = false;
+  bool CFormat = false;
 };
 
 void IgnoreError(int, po_message_t, const char*, size_t, size_t, int, const char*) {}
@@ -45,8 +48,12 @@ std::map<std::string, TReadMessage> ReadPo(const std::string& path, std::string&
   po_message_iterator_t it = po_message_iterator(file, nullptr);
   while (po_message_t m = po_next_message(it)) {
     if (po_message_msgctxt(m) == nullptr) continue;
-    messages[po_message_msgctxt(m)] = {po_message_msgid(m), po_message_msgstr(m),
-                                       po_message_extracted_comments(m)};
+    messages[po_message_msgctxt(m)] = {po_message_msgid(m),
+                                       po_message_msgstr(m),
+                                       po_message_extracted_comments(m),
+                                       po_message_comments(m),
+                                       po_message_is_fuzzy(m) != 0,
+                                       po_message_is_format(m, "c-format") != 0};
   }
   po_message_iterator_free(it);
   po_file_free(file);
@@ -85,16 +92,197 @@ TEST_F(PoCommandsTest, ExportWritesOneMessagePerEntryWithContextTranslationAndCo
   const TReadMessage& caption = messages.at("Form1|Caption");
   EXPECT_EQ(caption.Id, "Main window");
   EXPECT_EQ(caption.Str, "Главное окно");
-  EXPECT_EQ(caption.Extracted, "ident: 1\nfont: Arial Cyr,10,bold\n");
+  // The base's font is extracted; the translation's, where it differs, is the translator's.
+  EXPECT_EQ(caption.Extracted, "ident: 1\nfont: Tahoma,8,regular\n");
+  EXPECT_EQ(caption.Comments, "font: Arial Cyr,10,bold\n");
   const TReadMessage& memo = messages.at("Form1|Memo1.Lines.Text");
   EXPECT_EQ(memo.Id, "Line one\nLine two");
   EXPECT_EQ(memo.Str, "Строка один\nСтрока два");
   // The translation has no font where the base has one.
-  EXPECT_EQ(messages.at("Form1|Button1.Caption").Extracted, "ident: 2\nfont: none\n");
+  EXPECT_EQ(messages.at("Form1|Button1.Caption").Comments, "font: none\n");
+  EXPECT_EQ(messages.at("Form1|Memo1.Lines.Text").Comments, "");
   EXPECT_EQ(messages.at("AboutBox|Label1.Caption").Str, "");
   EXPECT_EQ(messages.at("#21").Str, "Выйти?");
   EXPECT_EQ(messages.at("#21").Extracted, "ident: 21\n");
   EXPECT_NE(header.find("X-Lng-Locale: {\"CurrencyString\":\"руб.\""), std::string::npos) << header;
+}
+
+// The header fields gettext's tools expect, and the template beside the PO file.
+TEST_F(PoCommandsTest, ExportWritesAConventionalHeaderAndATemplate) {
+  const std::string base = WriteLang("english.lng", FillSample);
+  const std::string russian = WriteLang("russian.lng", FillRussian);
+  ASSERT_EQ(Run({"export-po", base, russian, "-o", File("ru.po"), "--project", "Demo 1.0"}).Code,
+            0);
+  ASSERT_EQ(Run({"export-po", base, "-o", File("de.po"), "--language", "de_DE"}).Code, 0);
+  ASSERT_EQ(Run({"export-po", "--template", base, "-o", File("english.pot")}).Code, 0);
+  std::string ru, de, pot;
+  ReadPo(File("ru.po"), ru);
+  ReadPo(File("de.po"), de);
+  const auto templateMessages = ReadPo(File("english.pot"), pot);
+  for (const char* field : {"Project-Id-Version: Demo 1.0\n", "Language: ru\n",
+                            "PO-Revision-Date: 2", "POT-Creation-Date: 2", "Last-Translator: \n",
+                            "Language-Team: \n", "Content-Type: text/plain; charset=UTF-8\n",
+                            "X-Accelerator-Marker: &\n", "X-Lng-Base: english.lng\n"}) {
+    EXPECT_NE(ru.find(field), std::string::npos) << field << "\n" << ru;
+  }
+  EXPECT_EQ(ru.find("Plural-Forms"), std::string::npos);
+  EXPECT_NE(de.find("Language: de_DE\n"), std::string::npos) << de;
+  EXPECT_NE(pot.find("POT-Creation-Date: 2"), std::string::npos) << pot;
+  EXPECT_NE(pot.find("Language: \n"), std::string::npos) << pot;
+  EXPECT_EQ(pot.find("X-Lng-Locale"), std::string::npos) << pot;
+  EXPECT_TRUE(ReadText(File("english.pot")).starts_with("#, fuzzy\nmsgid \"\"\n"));
+  ASSERT_EQ(templateMessages.size(), 5u);
+  for (const auto& [context, message] : templateMessages) EXPECT_EQ(message.Str, "") << context;
+  EXPECT_EQ(Run({"export-po", "--template", base, russian, "-o", File("x.pot")}).Code, 2);
+}
+
+// msgfmt -c checks what lngtool checks only where the file says so: the c-format flag and
+// the accelerator mark. Both must agree about a correct file and about a faulty one.
+TEST_F(PoCommandsTest, MsgfmtFindsNothingInWhatExportWritesAndAgreesAboutMistakes) {
+  const auto fill = [](const std::vector<std::string>& texts) {
+    return [texts](TLangDocument& f) {
+      f.AppendFont("Tahoma", 8, 0);
+      const char* paths[] = {"Files", "Open", "Share", "Memo", "Empty"};
+      for (std::size_t i = 0; i < texts.size(); ++i) {
+        const auto ident = static_cast<std::uint16_t>(i + 1);
+        f.Props().Add("Form1", paths[i], ident);
+        f.AppendIdent(ident, texts[i], 1);
+      }
+    };
+  };
+  const std::string base = WriteLang(
+      "english.lng", fill({"%d files in %s", "&Open", "100% sure", "Line1\r\nLine2\r\n", ""}));
+  const std::string good = WriteLang(
+      "good.lng", fill({"%d файлов в %s", "&Открыть", "100% точно", "Строка1\r\nСтрока2\r\n", ""}));
+  const std::string bad = WriteLang(
+      "bad.lng", fill({"%s файлов в %d", "Открыть", "100% точно", "Строка1\r\nСтрока2", ""}));
+  for (const auto& [lang, po] : {std::pair(good, "good.po"), std::pair(bad, "bad.po")}) {
+    ASSERT_EQ(Run({"export-po", base, lang, "-o", File(po)}).Code, 0);
+  }
+  ASSERT_EQ(Run({"export-po", base, "-o", File("plain.po")}).Code, 0);
+  ASSERT_EQ(Run({"export-po", "--template", base, "-o", File("english.pot")}).Code, 0);
+  const auto msgfmt = [&](const std::string& po) {
+    return RunProgram({"msgfmt", "--check", "--check-format", "--check-accelerators=&", "-o",
+                       "/dev/null", File(po)});
+  };
+  for (const char* po : {"good.po", "plain.po"}) {
+    const TRun run = msgfmt(po);
+    EXPECT_EQ(run.Code, 0) << po << "\n" << run.Err;
+    EXPECT_EQ(run.Err, "") << po;
+  }
+  // A template names no language, and says nothing else msgfmt would warn about.
+  const TRun pot = msgfmt("english.pot");
+  EXPECT_EQ(pot.Code, 0) << pot.Err;
+  EXPECT_EQ(pot.Err.find("warning: header field 'Language' still has the initial default value"),
+            pot.Err.find("warning:"))
+      << pot.Err;
+  EXPECT_EQ(pot.Err.find("warning:", pot.Err.find("warning:") + 1), std::string::npos) << pot.Err;
+  std::string header;
+  const auto messages = ReadPo(File("plain.po"), header);
+  EXPECT_TRUE(messages.at("Form1|Files").CFormat);
+  EXPECT_FALSE(messages.at("Form1|Share").CFormat);  // "% s" is no marker; msgfmt would say so
+
+  const TRun wrong = msgfmt("bad.po");
+  EXPECT_NE(wrong.Code, 0);
+  for (const char* found :
+       {"format specifications in 'msgid' and 'msgstr' for argument 1 are not the same",
+        "msgstr lacks the keyboard accelerator mark '&'", "both end with '\\n'"}) {
+    EXPECT_NE(wrong.Err.find(found), std::string::npos) << found << "\n" << wrong.Err;
+  }
+  const TRun import = Run({"import-po", base, File("bad.po"), "-o", File("out.lng")});
+  EXPECT_EQ(import.Code, 0) << import.Err;
+  for (const std::string& found :
+       {File("bad.po") + ": Form1|Files: format marker \"%d\" changed to \"%s\"",
+        File("bad.po") + ": Form1|Files: format marker \"%s\" changed to \"%d\"",
+        File("bad.po") + ": Form1|Open: accelerators (&): 1 in the base, 0 in the translation",
+        File("bad.po") + ": Form1|Memo: line breaks: 2 in the base, 1 in the translation",
+        File("bad.po") + ": Form1|Memo: a line break at the end: in the base, not in the",
+        std::string("4 translations, 1 base texts kept, 5 problems\n")}) {
+    EXPECT_NE(import.Err.find(found), std::string::npos) << found << "\n" << import.Err;
+  }
+  EXPECT_TRUE(Exists("out.lng"));
+  const TRun strict =
+      Run({"import-po", "--strict", base, File("bad.po"), "-o", File("strict.lng")});
+  EXPECT_EQ(strict.Code, 1);
+  EXPECT_NE(strict.Err.find("cannot write " + File("strict.lng") +
+                            ":\n  Form1|Files: format marker \"%d\" changed to \"%s\""),
+            std::string::npos)
+      << strict.Err;
+  EXPECT_FALSE(Exists("strict.lng"));
+  EXPECT_EQ(Run({"import-po", "--strict", base, File("good.po"), "-o", File("g.lng")}).Code, 0);
+}
+
+// The gettext way to refresh a translation after the base changed: a new template, msgmerge
+// of the translator's file, import. Nothing the translator wrote is lost on the way.
+TEST_F(PoCommandsTest, RefreshThroughTemplateAndMsgmergeKeepsTheTranslatorsWork) {
+  const std::string base = WriteLang("english.lng", FillSample);
+  TvLangHeader locale;
+  vessa::test::FillSampleHeader(locale);
+  locale.CurrencyString = "руб.";
+  std::string localeJson;
+  for (const char c : LocaleToJson(locale, TTextCodec()).dump()) {
+    localeJson += c == '"' ? std::string("\\\"") : std::string(1, c);
+  }
+  Write("ru.po",
+        "# Russian translation.\n"
+        "msgid \"\"\nmsgstr \"\"\n"
+        "\"Project-Id-Version: Sample 1.0\\n\"\n"
+        "\"PO-Revision-Date: 2026-12-01 10:00+0300\\n\"\n"
+        "\"Last-Translator: Ivan Petrov <ivan@example.org>\\n\"\n"
+        "\"Language-Team: Russian <ru@example.org>\\n\"\n"
+        "\"Language: ru\\n\"\n"
+        "\"MIME-Version: 1.0\\n\"\n"
+        "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
+        "\"Content-Transfer-Encoding: 8bit\\n\"\n"
+        "\"X-Lng-Locale: " +
+            localeJson + "\\n\"\n\n" +
+            Message("Form1|Caption", "Main window", "Главное окно",
+                    "# Shorter than the English on purpose.\n# font: Arial Cyr,10,bold\n") +
+            Message("Form1|Button1.Caption", "&Open", "&Открыть", "#, fuzzy\n") +
+            Message("Form1|Memo1.Lines.Text", "Line one\\nLine two", "Строка один\\nСтрока два") +
+            Message("AboutBox|Label1.Caption", "", "") + Message("#21", "Quit?", "Выйти?"));
+  // The base changes: one text is reworded and a button is added.
+  const std::string changed = WriteLang("english2.lng", [](TLangDocument& f) {
+    FillSample(f);
+    f.Props().Add("Form1", "Button2.Caption", 30);
+    f.SetEntry(4, "Quit now?", 0);
+    f.AppendIdent(30, "&Close", 0);
+  });
+  ASSERT_EQ(Run({"export-po", "--template", changed, "-o", File("english.pot")}).Code, 0);
+  const TRun merge = RunProgram(
+      {"msgmerge", "--quiet", "-o", File("merged.po"), File("ru.po"), File("english.pot")});
+  ASSERT_EQ(merge.Code, 0) << merge.Err;
+  const std::string merged = ReadText(File("merged.po"));
+  for (const char* kept :
+       {"# Russian translation.\n", "Project-Id-Version: Sample 1.0\\n",
+        "Last-Translator: Ivan Petrov <ivan@example.org>\\n",
+        "Language-Team: Russian <ru@example.org>\\n", "PO-Revision-Date: 2026-12-01 10:00+0300",
+        "# Shorter than the English on purpose.\n# font: Arial Cyr,10,bold\n", "X-Lng-Locale: {"}) {
+    EXPECT_NE(merged.find(kept), std::string::npos) << kept << "\n" << merged;
+  }
+  std::string header;
+  const auto messages = ReadPo(File("merged.po"), header);
+  EXPECT_TRUE(messages.at("Form1|Button1.Caption").Fuzzy);
+  EXPECT_EQ(messages.at("Form1|Button1.Caption").Str, "&Открыть");
+  EXPECT_EQ(messages.at("#21").Id, "Quit now?");
+  EXPECT_TRUE(messages.at("#21").Fuzzy);  // msgmerge's guess from the old text, for review
+  EXPECT_EQ(messages.at("Form1|Button2.Caption").Str, "");
+  const TRun check = RunProgram({"msgfmt", "-c", "-o", "/dev/null", File("merged.po")});
+  EXPECT_EQ(check.Code, 0) << check.Err;
+
+  const TRun run =
+      Run({"import-po", "--strict", changed, File("merged.po"), "-o", File("out.lng")});
+  ASSERT_EQ(run.Code, 0) << run.Err;
+  TLangDocument out(File("out.lng"));
+  out.LoadFromBytes(Read("out.lng"));
+  ASSERT_EQ(out.IdentCount(), 6);
+  EXPECT_EQ(out.Idents(0).Str, "Главное окно");
+  EXPECT_EQ(out.Fonts(out.Idents(0).Font - 1).Name, "Arial Cyr");
+  EXPECT_EQ(out.Idents(1).Str, "&Open");  // still fuzzy: the base text until reviewed
+  EXPECT_EQ(out.Idents(2).Str, "Строка один\r\nСтрока два");
+  EXPECT_EQ(out.Idents(4).Str, "Quit now?");
+  EXPECT_EQ(out.Idents(5).Str, "&Close");
+  EXPECT_EQ(out.Header().CurrencyString, "руб.");
 }
 
 TEST_F(PoCommandsTest, ImportOfAnUntouchedExportGivesTheBaseAgain) {

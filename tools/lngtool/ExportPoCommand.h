@@ -1,11 +1,13 @@
 #pragma once
 
-// lngtool export-po: the texts of a base language, with the translations of another
-// language when one is given, as a gettext PO file for translators' tools.
+// lngtool export-po: the texts of a base language as a gettext template (.pot), or as a PO
+// file with the translations of another language when one is given, for translators' tools.
 
 #include <string>
 
 #include "tools/lngtool/Command.h"
+#include "tools/lngtool/LangDocument.h"
+#include "tools/lngtool/TextCodec.h"
 
 namespace vessa::lngtool {
 
@@ -16,17 +18,25 @@ class TExportPoCommand : public TLngCommand {
  public:
   static constexpr const char* Name = "export-po";
   static constexpr const char* Description =
-      "Write the texts of BASE.lng, with the translations of TRANSLATED.lng when it is given, "
-      "as a gettext PO file";
+      "Write the texts of BASE.lng as a gettext template (--template), or as a PO file with the "
+      "translations of TRANSLATED.lng when it is given";
 
   void Declare(CLI::App& app) override;
   int Run(TToolOutput& output) override;
 
  private:
+  // The locale block for X-Lng-Locale as JSON, or empty for none.
+  std::string LocaleJson(const TLangDocument* translated, const TTextCodec& codec,
+                         TToolOutput& output) const;
+
   std::string FBase;
   std::string FTranslated;
   std::string FOutput;
   std::string FCodePage;
+  bool FTemplate = false;
+  std::string FLanguage;
+  std::string FProject;
+  std::string FLocale;
 };
 
 }  // namespace vessa::lngtool

@@ -9,7 +9,9 @@
 #include "tools/lngtool/LangJson.h"
 #include "tools/lngtool/PoFile.h"
 #include "tools/lngtool/PoText.h"
+#include "tools/lngtool/SystemLocale.h"
 #include "tools/lngtool/ToolFiles.h"
+#include "tools/lngtool/TranslationChecks.h"
 
 namespace vessa::lngtool {
 
@@ -140,12 +142,20 @@ void TImportPoCommand::Declare(CLI::App& app) {
                  "Code page to convert the translations into (for example windows-1251); a "
                  "character it cannot hold is refused. Default: the PO file's X-Lng-Codepage, "
                  "else UTF-8");
+  app.add_option("--locale", FLocale,
+                 "Fill the locale block from this system locale (for example ru_RU.UTF-8), as "
+                 "'lngtool locale --from' does, instead of X-Lng-Locale");
+  app.add_flag("--strict", FStrict,
+               "Make every translation problem fatal: nothing is written and the exit code is 1");
   app.footer(std::string(kPoFormHelp) +
              "\nThe output keeps the base's identifiers and property index. The locale block "
-             "comes from X-Lng-Locale, else --translated, else the base; fonts from a '# font:' "
-             "comment, else --translated, else '#. font:', else the base. Fuzzy and empty "
-             "translations keep the base text and are reported. A PO file whose entries do not "
-             "match the base is refused (exit 1), naming the entries.");
+             "comes from --locale, else X-Lng-Locale, else --translated, else the base; fonts "
+             "from a '# font:' comment, else --translated, else '#. font:', else the base. "
+             "Fuzzy and empty translations keep the base text and are reported. Each "
+             "translation is checked as 'check --base' checks it (accelerators, format markers, "
+             "line breaks, spaces at the ends) and each problem reported; with --strict they "
+             "refuse the import. A PO file whose entries do not match the base is refused "
+             "(exit 1), naming the entries.");
 }
 
 int TImportPoCommand::Run(TToolOutput& output) {
@@ -173,9 +183,16 @@ int TImportPoCommand::Run(TToolOutput& output) {
   TLangDocument out(FOutput);
   out.LoadFromBytes(ReadWholeFile(FBase));
   if (translated) CopyCarriedFields(*translated, out);
-  ApplyPoLocale(po, out, codec, problems);
+  if (FLocale.empty()) {
+    ApplyPoLocale(po, out, codec, problems);
+  } else {
+    for (const std::string& cut : FillLocaleFromSystem(FLocale, out, codec)) {
+      output.Err << FOutput << ": " << cut << "\n";
+    }
+  }
 
   int kept = 0;
+  int reported = 0;
   for (std::size_t i = 0; i < matched.size(); ++i) {
     const TLangCatalog::TEntry& entry = catalog.Entries()[i];
     const TPoMessage& message = *matched[i];
@@ -195,6 +212,14 @@ int TImportPoCommand::Run(TToolOutput& output) {
         continue;
       }
       text = *bytes;
+      for (const std::string& difference : CompareTranslation(rec.Str, text)) {
+        if (FStrict) {
+          problems.Add(entry.Key + ": " + difference);
+        } else {
+          output.Err << FPo << ": " << entry.Key << ": " << difference << "\n";
+          ++reported;
+        }
+      }
     }
     std::optional<TFontNotation> font = CommentFont(message.Comments, entry.Key, codec, problems);
     const TLangCatalog::TEntry* other =
@@ -208,7 +233,9 @@ int TImportPoCommand::Run(TToolOutput& output) {
   problems.RaiseIfAny("cannot write " + FOutput + ":");
   out.Save();
   output.Err << FOutput << ": " << matched.size() - static_cast<std::size_t>(kept)
-             << " translations, " << kept << " base texts kept\n";
+             << " translations, " << kept << " base texts kept";
+  if (reported > 0) output.Err << ", " << reported << (reported == 1 ? " problem" : " problems");
+  output.Err << "\n";
   return ExitOk;
 }
 

@@ -23,6 +23,8 @@ class TImportPoCommand : public TLngCommand {
   std::string FOutput;
   std::string FTranslated;
   std::string FCodePage;
+  std::string FLocale;
+  bool FStrict = false;
 };
 
 }  // namespace vessa::lngtool

@@ -10,6 +10,7 @@
 #include "tools/lngtool/ExportPoCommand.h"
 #include "tools/lngtool/ImportPoCommand.h"
 #include "tools/lngtool/LngTool.h"
+#include "tools/lngtool/LocaleCommand.h"
 #include "tools/lngtool/StatsCommand.h"
 
 int main(int argc, char** argv) {
@@ -23,5 +24,6 @@ int main(int argc, char** argv) {
   tool.Add<TCheckCommand>();
   tool.Add<TStatsCommand>();
   tool.Add<TCaptureCommand>();
+  tool.Add<TLocaleCommand>();
   return tool.Run(argc, argv, std::cout, std::cerr);
 }

@@ -147,11 +147,12 @@ bool FindCommentField(const std::string& comments, const std::string& name, std:
 
 TPoFile::TPoFile(po_file_t file) : FFile(file) {}
 
-TPoFile::TPoFile(const std::string& header)
+TPoFile::TPoFile(const std::string& header, bool fuzzyHeader)
     : FFile(po_file_create()), FAppender(po_message_iterator(FFile, nullptr)) {
   po_message_t message = po_message_create();
   po_message_set_msgid(message, "");
   po_message_set_msgstr(message, header.c_str());
+  po_message_set_fuzzy(message, fuzzyHeader ? 1 : 0);
   po_message_insert(FAppender, message);
 }
 
@@ -210,6 +211,7 @@ std::vector<TPoMessage> TPoFile::Messages() const {
     item.Id = id;
     item.Str = po_message_msgstr(message);
     item.Fuzzy = po_message_is_fuzzy(message) != 0;
+    item.CFormat = po_message_is_format(message, "c-format") != 0;
     item.ExtractedComments = po_message_extracted_comments(message);
     item.Comments = po_message_comments(message);
     messages.push_back(std::move(item));
@@ -218,14 +220,16 @@ std::vector<TPoMessage> TPoFile::Messages() const {
   return messages;
 }
 
-void TPoFile::Add(const std::string& context, const std::string& id, const std::string& str,
-                  const std::string& extractedComments) {
+void TPoFile::Add(const TPoMessage& item) {
   po_message_t message = po_message_create();
-  po_message_set_msgctxt(message, context.c_str());
-  po_message_set_msgid(message, id.c_str());
-  po_message_set_msgstr(message, str.c_str());
-  if (!extractedComments.empty()) {
-    po_message_set_extracted_comments(message, extractedComments.c_str());
+  if (item.HasContext) po_message_set_msgctxt(message, item.Context.c_str());
+  po_message_set_msgid(message, item.Id.c_str());
+  po_message_set_msgstr(message, item.Str.c_str());
+  po_message_set_fuzzy(message, item.Fuzzy ? 1 : 0);
+  if (item.CFormat) po_message_set_format(message, "c-format", 1);
+  if (!item.Comments.empty()) po_message_set_comments(message, item.Comments.c_str());
+  if (!item.ExtractedComments.empty()) {
+    po_message_set_extracted_comments(message, item.ExtractedComments.c_str());
   }
   if (FAppender == nullptr) {
     // A new iterator stands before the first message; inserting at the end appends.

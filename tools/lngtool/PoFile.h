@@ -19,6 +19,7 @@ struct TPoMessage {
   std::string Id;       // msgid
   std::string Str;      // msgstr
   bool Fuzzy = false;
+  bool CFormat = false;           // flagged "c-format": msgfmt checks its printf markers
   std::string ExtractedComments;  // the "#." lines, joined by line breaks
   std::string Comments;           // the translator's "# " lines, joined by line breaks
 };
@@ -28,8 +29,9 @@ bool FindCommentField(const std::string& comments, const std::string& name, std:
 
 class TPoFile {
  public:
-  // An empty file with the header `header` (the "Field: value\n" lines of the msgstr).
-  explicit TPoFile(const std::string& header);
+  // An empty file with the header `header` (the "Field: value\n" lines of the msgstr), marked
+  // fuzzy when `fuzzyHeader` is set, as a template's is.
+  explicit TPoFile(const std::string& header, bool fuzzyHeader = false);
   ~TPoFile();
   TPoFile(const TPoFile&) = delete;
   TPoFile& operator=(const TPoFile&) = delete;
@@ -44,9 +46,8 @@ class TPoFile {
   // The messages after the header, without obsolete ones, in file order.
   std::vector<TPoMessage> Messages() const;
 
-  // Appends a message.
-  void Add(const std::string& context, const std::string& id, const std::string& str,
-           const std::string& extractedComments);
+  // Appends a message with its context, texts, comments and flags.
+  void Add(const TPoMessage& message);
   // Writes the file to `path`, replacing it in one step; raises ELngTool (exit 2) on failure.
   void Write(const std::string& path) const;
 

@@ -1,0 +1,83 @@
+#include "tools/lngtool/SystemLocale.h"
+
+#include <array>
+#include <optional>
+#include <utility>
+
+#include "langfile/LangHeader.h"
+#include "platform/runtime/FormatSettings.h"
+#include "tools/lngtool/Command.h"
+#include "tools/lngtool/DisplayText.h"
+
+namespace vessa::lngtool {
+
+namespace {
+
+// Converts the texts of the locale block to a code page, naming each that does not fit.
+struct TConvertTexts {
+  const TTextCodec& Codec;
+  std::string Problems;
+
+  void Text(std::string_view field, std::string& text, std::size_t) {
+    std::string refused;
+    if (const auto converted = Codec.FromUtf8(text, refused)) {
+      text = *converted;
+    } else {
+      Problems += "\n  " + std::string(field) + ": " + Quote(text, TTextCodec()) + " holds " +
+                  refused + ", which " + Codec.CodePage() + " cannot hold";
+    }
+  }
+  template <std::size_t N>
+  void Texts(std::string_view field, std::array<std::string, N>& texts, std::size_t capacity) {
+    for (std::size_t i = 0; i < N; ++i) {
+      Text(std::string(field) + "[" + std::to_string(i) + "]", texts[i], capacity);
+    }
+  }
+  void Byte(std::string_view, std::uint8_t) {}
+  void Char(std::string_view, char) {}
+};
+
+// A sentence for each text of the locale block that the header holds shorter than wanted.
+struct TCutReport {
+  const TTextCodec& Codec;
+  std::vector<std::string> Cuts;
+
+  void Text(std::string_view field, const std::string& kept, const std::string& wanted,
+            std::size_t) {
+    if (kept == wanted) return;
+    Cuts.push_back(std::string(field) + ": " + Quote(wanted, Codec) + " cut to " +
+                   Quote(kept, Codec));
+  }
+  template <std::size_t N>
+  void Texts(std::string_view field, const std::array<std::string, N>& kept,
+             const std::array<std::string, N>& wanted, std::size_t capacity) {
+    for (std::size_t i = 0; i < N; ++i) {
+      Text(std::string(field) + "[" + std::to_string(i) + "]", kept[i], wanted[i], capacity);
+    }
+  }
+  void Byte(std::string_view, std::uint8_t, std::uint8_t) {}
+  void Char(std::string_view, char, char) {}
+};
+
+}  // namespace
+
+std::vector<std::string> FillLocaleFromSystem(const std::string& name, TLangDocument& file,
+                                              const TTextCodec& codec) {
+  std::optional<TFormatSettings> settings = LocaleFormatSettings(name);
+  if (!settings) {
+    throw ELngTool("the system has no locale " + name + " (see 'locale -a')", ExitError);
+  }
+  if (!codec.CodePage().empty()) {
+    TConvertTexts convert{codec, {}};
+    VisitLocaleFields(convert, *settings);
+    if (!convert.Problems.empty()) {
+      throw ELngTool("the locale " + name + " does not fit:" + convert.Problems, ExitProblems);
+    }
+  }
+  file.CaptureLocale(*settings);
+  TCutReport report{codec, {}};
+  VisitLocaleFields(report, std::as_const(file.Header()), std::as_const(*settings));
+  return report.Cuts;
+}
+
+}  // namespace vessa::lngtool
