@@ -107,7 +107,7 @@ void DemoFixture::CopyLanguages(std::initializer_list<const char*> languages) {
 }
 
 void DemoFixture::CopyLanguageAs(const std::string& language, const std::string& fileName) {
-  fs::copy_file(BuiltLangFile(language), FWorkDir / fileName);
+  fs::copy_file(BuiltLangFile(language), FWorkDir.Path() / fileName);
 }
 
 void DemoFixture::Start() {
