@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/runtime/Concat.h"
 #include "platform/runtime/Text.h"
 
 namespace vessa {
@@ -79,7 +80,7 @@ class TXmlParser {
     for (std::size_t i = 0; i < n; ++i) Next();
   }
   void Expect(std::string_view s) {
-    if (!LookingAt(s)) Fail("\"" + std::string(s) + "\" is expected");
+    if (!LookingAt(s)) Fail(Concat({"\"", s, "\" is expected"}));
     Skip(s.size());
   }
   void SkipSpace() {
@@ -171,7 +172,7 @@ class TXmlParser {
         code = code * (hex ? 16 : 10) + static_cast<std::uint32_t>(value < 0 ? 0 : value);
       }
       if (!valid || !IsXmlChar(code)) {
-        FailAt(start, "&" + std::string(body) + "; is not a character");
+        FailAt(start, Concat({"&", body, "; is not a character"}));
       }
       AppendUtf8(out, code);
       return;
@@ -184,7 +185,7 @@ class TXmlParser {
         return;
       }
     }
-    FailAt(start, "the entity &" + std::string(body) + "; is not defined");
+    FailAt(start, Concat({"the entity &", body, "; is not defined"}));
   }
 
   std::string AttributeValue() {
