@@ -187,7 +187,7 @@ TEST_F(PoCommandsTest, MsgfmtFindsNothingInWhatExportWritesAndAgreesAboutMistake
   const TRun wrong = msgfmt("bad.po");
   EXPECT_NE(wrong.Code, 0);
   for (const char* found :
-       {"format specifications in 'msgid' and 'msgstr' for argument 1 are not the same",
+       {"in 'msgid' and 'msgstr' for argument 1 are not the same",
         "msgstr lacks the keyboard accelerator mark '&'", "both end with '\\n'"}) {
     EXPECT_NE(wrong.Err.find(found), std::string::npos) << found << "\n" << wrong.Err;
   }

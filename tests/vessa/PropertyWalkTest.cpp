@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/MainMenu.h"
 #include "platform/controls/MenuItem.h"
 #include "platform/graphics/Font.h"
+#include "tests/support/RecordingBackend.h"
 #include "tests/vessa/LocaliserFixture.h"
 #include "vessa/LangState.h"
 #include "vessa/PropertyWalk.h"
@@ -131,18 +131,7 @@ TEST_F(PropertyWalkTest, FontGoesToTheObjectWithAFontEnteredLast) {
   ExpectFont(*Form->Font(), formFont, "form");
 }
 
-// Records what a backend is told of the form's controls.
-class TRecordingBackend : public THeadlessBackend {
- public:
-  void BeginUpdate(TComponent& component) override { Log.push_back("begin " + component.Name()); }
-  void EndUpdate(TComponent& component) override { Log.push_back("end " + component.Name()); }
-  void Changed(TComponent& component, TChange change) override {
-    if (change == TChange::Caption) Log.push_back("caption " + component.Name());
-    if (change == TChange::Font) Log.push_back("font " + component.Name());
-  }
-
-  std::vector<std::string> Log;
-};
+using test::TRecordingBackend;
 
 TEST_F(PropertyWalkTest, APassIsOneRunOfChangesWithOneNoticePerFont) {
   Add<TLabel>("Label1");

@@ -3,24 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/Label.h"
+#include "tests/support/RecordingBackend.h"
 
 namespace vessa {
 namespace {
 
-// Records the runs it is told of, and the changes reported inside them.
-class TRecordingBackend : public THeadlessBackend {
- public:
-  void BeginUpdate(TComponent& component) override { Log.push_back("begin " + component.Name()); }
-  void EndUpdate(TComponent& component) override { Log.push_back("end " + component.Name()); }
-  void Changed(TComponent& component, TChange change) override {
-    if (change == TChange::Caption) Log.push_back("caption " + component.Name());
-  }
-
-  std::vector<std::string> Log;
-};
+using test::TRecordingBackend;
 
 TEST(UpdateBatchTest, TellsTheBackendWhenARunBeginsAndEnds) {
   TForm form(nullptr);
