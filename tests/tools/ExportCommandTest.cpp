@@ -1,6 +1,7 @@
 #include "tests/tools/ToolTestSupport.h"
 #include "tools/lngtool/ExportCommand.h"
 #include "tools/lngtool/LangJson.h"
+#include "tools/lngtool/TextCodec.h"
 
 namespace vessa::lngtool::test {
 namespace {
@@ -69,6 +70,18 @@ TEST_P(ExportBuildRoundTrip, BuildingTheExportGivesTheSameBytes) {
   const TRun built = Run({"build", File("out.json"), "-o", File("out.lng")});
   ASSERT_EQ(built.Code, 0) << built.Err;
   EXPECT_EQ(Read("out.lng"), original);
+}
+
+// A document built from JSON in memory, as a program using the JSON form does without saving,
+// gives that JSON back.
+TEST_P(ExportBuildRoundTrip, ADocumentBuiltFromJsonGivesTheSameJson) {
+  TLangDocument loaded(File("in.lng"));
+  loaded.LoadFromBytes(WriterBytes(GetParam().Fill));
+  const TTextCodec codec;
+  const TJson json = LangFileToJson(loaded, codec);
+  TLangDocument built(File("out.lng"));
+  LangFileFromJson(json, built, codec);
+  EXPECT_EQ(LangFileToJson(built, codec), json);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ExportBuildRoundTrip, ::testing::ValuesIn(kShapes),

@@ -1,7 +1,9 @@
 #include <gettext-po.h>
 #include <malloc.h>
 
+#include <cstdlib>
 #include <map>
+#include <memory>
 
 #include "tests/tools/ToolTestSupport.h"
 #include "tools/lngtool/ExportPoCommand.h"
@@ -46,7 +48,10 @@ std::map<std::string, TReadMessage> ReadPo(const std::string& path, std::string&
   EXPECT_NE(file, nullptr);
   std::map<std::string, TReadMessage> messages;
   if (file == nullptr) return messages;
-  header = po_file_domain_header(file, nullptr);
+  // The header comes as a copy the caller frees, whatever its declaration says.
+  const std::unique_ptr<char, decltype(&std::free)> headerCopy(
+      const_cast<char*>(po_file_domain_header(file, nullptr)), &std::free);
+  header = headerCopy != nullptr ? headerCopy.get() : "";
   po_message_iterator_t it = po_message_iterator(file, nullptr);
   while (po_message_t m = po_next_message(it)) {
     if (po_message_msgctxt(m) == nullptr) continue;

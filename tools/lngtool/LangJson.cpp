@@ -252,6 +252,7 @@ void HeaderFromJson(TJsonIn in, TvLangHeader& header, const TTextCodec& codec) {
   if (magic.Text(codec, kNoCapacity) != LangFormat::Magic) {
     magic.Fail("must be \"" + std::string(LangFormat::Magic) + "\"");
   }
+  header.Magic = LangFormat::Magic;
   // Any four bytes are a version the reader accepts; the writer writes "2.00" whatever it is.
   header.Version = in.Member("Version").Text(codec, kNoCapacity);
   if (header.Version.size() != LangCapacity::Version)
