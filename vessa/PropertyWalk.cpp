@@ -4,8 +4,8 @@
 #include "platform/classes/Collection.h"
 #include "platform/classes/Strings.h"
 #include "platform/classes/TypInfo.h"
-#include "platform/runtime/Concat.h"
 #include "vessa/LangState.h"
+#include "vessa/NameMembership.h"
 #include "vessa/Vessa.h"
 
 namespace vessa {
@@ -19,6 +19,17 @@ constexpr std::string_view kFontProperty = "Font";
 // The property name under which a string list is filed as a whole.
 constexpr std::string_view kStringListText = "Text";
 constexpr std::string_view kCollectionItem = "Item";
+
+// The answers of StrListNames and PropNamesList, kept per name until the list changes.
+TNameMembership& StringListNames() {
+  static TNameMembership names;
+  return names;
+}
+
+TNameMembership& EnabledNames() {
+  static TNameMembership names("+");
+  return names;
+}
 
 }  // namespace
 
@@ -35,7 +46,7 @@ bool SkipStrings(const TPersistent* Obj, std::string_view Path) {
   const std::size_t dot = Path.rfind('.');
   const std::string_view owningProperty =
       dot == std::string_view::npos ? Path : Path.substr(dot + 1);
-  return StrListNames->IndexOf(owningProperty) < 0;
+  return !StringListNames().Contains(*StrListNames, owningProperty);
 }
 
 TTextSite::TTextSite(TPersistent* Obj, const std::string& Path, const TPropInfo* PropInfo)
@@ -47,7 +58,7 @@ TTextSite::TTextSite(TPersistent* Obj, const std::string& Path, const TPropInfo*
 
 bool TTextSite::IsEnabled() const {
   if (SkipStrings(FObj, FPath)) return false;
-  return PropNamesList->IndexOf(Concat({"+", FName})) >= 0;
+  return EnabledNames().Contains(*PropNamesList, FName);
 }
 
 std::string TTextSite::Value() const {
