@@ -6,6 +6,7 @@
 #include "langfile/LangFileEdit.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/controls/Application.h"
+#include "vessa/NameMembership.h"
 #include "vessa/Vessa.h"
 
 namespace vessa {
@@ -21,6 +22,8 @@ template <std::size_t N>
 std::unique_ptr<TStringList> NewNameList(const std::string_view (&names)[N]) {
   auto list = std::make_unique<TStringList>();
   for (std::string_view name : names) list->Add(std::string(name));
+  // The walk keeps its answers about the list until this notice.
+  list->SetOnChange(NameListsChanged);
   return list;
 }
 
@@ -92,6 +95,7 @@ void StartVessaModule() {
   if (VessaModuleStarted()) throw EVessaModuleError("The localiser module is already started");
   RegisterComponentClass<TVessa>();
   LangState = StartedState();
+  NameListsChanged();
 }
 
 void FinishVessaModule() {

@@ -4,8 +4,8 @@
 #include "platform/classes/Collection.h"
 #include "platform/classes/Strings.h"
 #include "platform/classes/TypInfo.h"
-#include "platform/runtime/Concat.h"
 #include "vessa/LangState.h"
+#include "vessa/NameMembership.h"
 #include "vessa/Vessa.h"
 
 namespace vessa {
@@ -17,6 +17,17 @@ constexpr TTypeKinds kWalkedKinds{TTypeKind::ShortString, TTypeKind::LString, TT
 
 constexpr std::string_view kFontProperty = "Font";
 constexpr std::string_view kCollectionItem = "Item";
+
+// The answers of StrListNames and PropNamesList, kept per name until the list changes.
+TNameMembership& StringListNames() {
+  static TNameMembership names;
+  return names;
+}
+
+TNameMembership& EnabledNames() {
+  static TNameMembership names("+");
+  return names;
+}
 
 }  // namespace
 
@@ -42,7 +53,7 @@ bool IsStringListName(std::string_view Path) {
   const std::size_t dot = Path.rfind('.');
   const std::string_view owningProperty =
       dot == std::string_view::npos ? Path : Path.substr(dot + 1);
-  return StrListNames->IndexOf(owningProperty) >= 0;
+  return StringListNames().Contains(*StrListNames, owningProperty);
 }
 
 bool SkipStrings(const TPersistent* Obj, std::string_view Path) {
@@ -57,7 +68,7 @@ TTextSite::TTextSite(TPersistent* Obj, const std::string& Path, const TPropInfo*
       FName(FStrings != nullptr ? kStringListText : std::string_view(PropInfo->Name)) {}
 
 bool TTextSite::IsEnabled() const {
-  return !SkipStrings(FObj, FPath) && IsEnabledName(*PropNamesList, FName);
+  return !SkipStrings(FObj, FPath) && EnabledNames().Contains(*PropNamesList, FName);
 }
 
 std::string TTextSite::Value() const {

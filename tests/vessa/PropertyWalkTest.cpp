@@ -178,6 +178,35 @@ TEST_F(PropertyWalkTest, StringListsAreTranslatedWholeUnderStrListNamesOnly) {
   EXPECT_EQ(grid->Names()->Text(), "name\r\n");
 }
 
+TEST_F(PropertyWalkTest, ChangesToTheNameListsActOnTheNextPass) {
+  auto* label = Add<TLabel>("Label1");
+  label->SetHint("hint");
+  auto* list = Add<TListBox>("ListBox1");
+  list->Items()->SetText("one\r\n");
+  const TLangContent german{
+      .Texts = {{"Form1", "Label1.Hint", "Hinweis"}, {"Form1", "ListBox1.Items.Text", "eins\r\n"}}};
+  PropNamesList->Delete(PropNamesList->IndexOf("+hint"));
+  StrListNames->Clear();
+  Translate(german);
+  EXPECT_EQ(label->Hint(), "hint");
+  EXPECT_EQ(list->Items()->Text(), "one\r\n");
+
+  // The lists change in place between two passes; the second pass follows them.
+  PropNamesList->Add("+HINT");
+  StrListNames->SetText("items");
+  WriteLangFile("french.lng", {.Texts = {{"Form1", "Label1.Hint", "Astuce"},
+                                         {"Form1", "ListBox1.Items.Text", "un\r\n"}}});
+  SetLanguage("french");
+  EXPECT_EQ(label->Hint(), "Astuce");
+  EXPECT_EQ(list->Items()->Text(), "un\r\n");
+
+  PropNamesList->Clear();
+  StrListNames->Clear();
+  Translate(german);
+  EXPECT_EQ(label->Hint(), "Astuce");
+  EXPECT_EQ(list->Items()->Text(), "un\r\n");
+}
+
 TEST_F(PropertyWalkTest, CollectionItemsAreWalkedExceptASingleOneInTheDesigner) {
   struct TCase {
     int Items;

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <initializer_list>
@@ -62,18 +63,44 @@ QString WithoutAccelerator(const std::string& caption) {
   return ToQString(shown);
 }
 
+// Setting a palette or font costs Qt a lookup of the widget's natural one and, when it
+// changes, events to the widget and all its children; a language switch sets both on every
+// control, mostly to what they already are.
 void SetRoles(QWidget& widget, std::initializer_list<QPalette::ColorRole> roles,
               const QColor& color) {
   if (!color.isValid()) return;
-  QPalette palette = widget.palette();
+  const QPalette& current = widget.palette();
+  QPalette palette = current;
   for (QPalette::ColorRole role : roles) palette.setColor(role, color);
-  widget.setPalette(palette);
+  const bool unchanged = widget.testAttribute(Qt::WA_SetPalette) && palette == current &&
+                         palette.resolveMask() == current.resolveMask();
+  if (!unchanged) widget.setPalette(palette);
+}
+
+void SetFont(QWidget& widget, const QFont& font) {
+  const QFont& current = widget.font();
+  const bool unchanged = widget.testAttribute(Qt::WA_SetFont) &&
+                         font.resolveMask() == current.resolveMask() &&
+                         font.resolve(current) == current;
+  if (!unchanged) widget.setFont(font);
 }
 
 void ApplyFont(const TControl& control, QWidget& widget) {
-  widget.setFont(ToQFont(*control.Font()));
+  SetFont(widget, ToQFont(*control.Font()));
   SetRoles(widget, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText},
            ToQColor(control.Font()->Color()));
+}
+
+// Scroll bars show no text, yet a font set on a scroll area reaches them and their
+// containers, and each re-lays itself out. Fixing every attribute of the containers' fonts
+// stops a new font of the area at them.
+void KeepScrollBarFonts(QAbstractScrollArea& area) {
+  for (QScrollBar* bar : area.findChildren<QScrollBar*>()) {
+    QWidget* holder = bar->parentWidget() != &area ? bar->parentWidget() : bar;
+    QFont fixed = holder->font();
+    fixed.setResolveMask(QFont::AllPropertiesResolved);
+    holder->setFont(fixed);
+  }
 }
 
 // ---- Labels ----
@@ -199,6 +226,7 @@ void ApplyListBox(const TListBox& listBox, QListWidget& widget, TChange change,
 QWidget* CreateListBox(QWidget& parent, const TQtBackend& backend) {
   auto* widget = new QListWidget(&parent);
   widget->setSelectionMode(QAbstractItemView::SingleSelection);
+  KeepScrollBarFonts(*widget);
   QObject::connect(widget, &QListWidget::itemSelectionChanged, widget, [&backend, widget] {
     auto* listBox = ModelOf<TListBox>(backend, widget);
     if (listBox == nullptr) return;
