@@ -216,6 +216,14 @@ void Paint(QWidget& window) {
   QCoreApplication::processEvents();
 }
 
+// Switches to each language once, so that every font and every text has been shown before
+// the measured switches begin and a single measured switch is a steady one.
+template <class Window>
+void WarmUp(Window& window) {
+  window.Switch();
+  window.Switch();
+}
+
 // ---- Our forms ----
 
 class TVessaWindow {
@@ -236,10 +244,12 @@ class TVessaWindow {
     FForm->Show();
     FWindow = &backend.WindowFor(*FForm);
     Paint(*FWindow);
+    WarmUp(*this);
   }
 
-  // Switches to the other language and paints.
-  void Switch() {
+  // Switches to the other language and paints. Never inlined, so that a profiler can count
+  // one switch on its own (valgrind --toggle-collect='*Window::Switch*').
+  [[gnu::noinline]] void Switch() {
     FCurrent = 1 - FCurrent;
     SetLanguage(kLanguages[FCurrent].Name);
     Paint(*FWindow);
@@ -323,14 +333,16 @@ class TQtWindow {
     Retranslate();
     FWindow.show();
     Paint(FWindow);
+    WarmUp(*this);
   }
 
   ~TQtWindow() { QCoreApplication::removeTranslator(FTranslators[FCurrent].get()); }
   TQtWindow(const TQtWindow&) = delete;
   TQtWindow& operator=(const TQtWindow&) = delete;
 
-  // Switches to the other language and paints.
-  void Switch() {
+  // Switches to the other language and paints. Never inlined, so that a profiler can count
+  // one switch on its own (valgrind --toggle-collect='*Window::Switch*').
+  [[gnu::noinline]] void Switch() {
     QCoreApplication::removeTranslator(FTranslators[FCurrent].get());
     FCurrent = 1 - FCurrent;
     QCoreApplication::installTranslator(FTranslators[FCurrent].get());
