@@ -82,7 +82,12 @@ void SetFont(QWidget& widget, const QFont& font) {
   const bool unchanged = widget.testAttribute(Qt::WA_SetFont) &&
                          font.resolveMask() == current.resolveMask() &&
                          font.resolve(current) == current;
-  if (!unchanged) widget.setFont(font);
+  if (unchanged) return;
+  widget.setFont(font);
+  // A list lays out its items again for a new font, by default later, after the window has
+  // painted it with the old layout, so that it paints twice. Laid out now, within a batch of
+  // changes, it is painted once, when the batch ends.
+  if (auto* view = qobject_cast<QAbstractItemView*>(&widget)) view->doItemsLayout();
 }
 
 void ApplyFont(const TControl& control, QWidget& widget) {
@@ -103,16 +108,25 @@ void KeepScrollBarFonts(QAbstractScrollArea& area) {
   }
 }
 
+// Qt takes every setGeometry as a change of what the widget covers, and the window then
+// works out afresh which of its widgets are opaque before it paints; a caption or font
+// change leaves most controls where they are. A widget never placed is placed all the
+// same: without it Qt would size the widget itself when it shows.
+void SetGeometry(QWidget& widget, const QRect& geometry) {
+  const bool placed = widget.testAttribute(Qt::WA_Resized) && widget.testAttribute(Qt::WA_Moved);
+  if (!placed || widget.geometry() != geometry) widget.setGeometry(geometry);
+}
+
 // ---- Labels ----
 
 void ApplyLabelGeometry(const TLabel& label, QLabel& widget) {
   if (!label.AutoSize()) {
-    widget.setGeometry(label.Left(), label.Top(), label.Width(), label.Height());
+    SetGeometry(widget, {label.Left(), label.Top(), label.Width(), label.Height()});
   } else if (label.WordWrap()) {
     const int width = std::max(label.Width(), 1);
-    widget.setGeometry(label.Left(), label.Top(), width, widget.heightForWidth(width));
+    SetGeometry(widget, {label.Left(), label.Top(), width, widget.heightForWidth(width)});
   } else {
-    widget.setGeometry(QRect(QPoint(label.Left(), label.Top()), widget.sizeHint()));
+    SetGeometry(widget, QRect(QPoint(label.Left(), label.Top()), widget.sizeHint()));
   }
 }
 
@@ -354,7 +368,7 @@ QWidget* CreateImage(QWidget& parent, const TQtBackend& /*backend*/) {
 void ApplyCommon(const TControl& control, QWidget& widget, TChange change) {
   switch (change) {
     case TChange::Bounds:
-      widget.setGeometry(control.Left(), control.Top(), control.Width(), control.Height());
+      SetGeometry(widget, {control.Left(), control.Top(), control.Width(), control.Height()});
       break;
     case TChange::Visible:
       widget.setVisible(control.Visible());
