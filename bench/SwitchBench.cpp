@@ -76,13 +76,15 @@ class TSwitchFixture {
   }
 
   // One switch: the other loaded language becomes the shared file and the form is walked.
-  void Switch() {
+  // Neither this nor SetDirectly is inlined, so that a profiler can count one call on its
+  // own (valgrind --toggle-collect='*TSwitchFixture::S*').
+  [[gnu::noinline]] void Switch() {
     std::swap(LangState.SharedLangFile, FOther);
     FVessa->Translate();
   }
 
   // The same texts and fonts set directly, alternating languages as Switch does.
-  void SetDirectly() {
+  [[gnu::noinline]] void SetDirectly() {
     FLanguage ^= 1;
     for (const TBenchText& text : FTexts) {
       text.Set(text.Texts[FLanguage]);
