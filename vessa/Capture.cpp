@@ -39,7 +39,8 @@ void TVessa::SaveLang(bool Collect) {
     FPropProc = TPropProc(this, &TVessa::CollectProp);
     FMode = TWalkMode::Collect;
     try {
-      Walk(Owner(), "");
+      std::string path;
+      Walk(Owner(), path);
     } catch (...) {
       FPropProc = {};
       file.RestoreTexts(std::move(checkpoint));
@@ -68,7 +69,6 @@ void SaveCaptured(TvLangFileEdit& file, bool designing) {
 
 void TVessa::CollectProp(TPersistent* Obj, const std::string& Path, const TPropInfo* PropInfo) {
   const TTextSite site(Obj, Path, PropInfo);
-  if (!site.IsEnabled()) return;
   std::string value = site.Value();
   const std::string path = site.Key();
   const std::string& form = Owner()->Name();
@@ -97,7 +97,6 @@ void TVessa::CollectProp(TPersistent* Obj, const std::string& Path, const TPropI
 
 void TVessa::RemoveProp(TPersistent* Obj, const std::string& Path, const TPropInfo* PropInfo) {
   const TTextSite site(Obj, Path, PropInfo);
-  if (!site.IsEnabled()) return;
   EditableLangFile().DeletePropStr(Owner()->Name(), site.Key());
 }
 
@@ -143,7 +142,8 @@ TvLangFileEdit& TVessa::EditableLangFile() { return *As<TvLangFileEdit>(GetLangF
 void TVessa::RemoveTexts(TPersistent* Obj, const std::string& Path) {
   FPropProc = TPropProc(this, &TVessa::RemoveProp);
   FMode = TWalkMode::Remove;
-  Walk(Obj, Path);
+  std::string path = Path;
+  Walk(Obj, path);
   FPropProc = {};
 }
 

@@ -12,6 +12,8 @@ std::uint64_t Generation = 1;
 
 void NameListsChanged() { ++Generation; }
 
+std::uint64_t NameListsGeneration() { return Generation; }
+
 bool TNameMembership::Contains(const TStrings& list, std::string_view name) {
   if (FGeneration != Generation || FList != &list) {
     FAnswers.clear();

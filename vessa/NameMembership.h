@@ -18,6 +18,8 @@ namespace vessa {
 // Drops every answer kept about the name lists. The module's lists call it from their change
 // notice, and start-up calls it for the new lists it makes.
 void NameListsChanged();
+// Moves with every NameListsChanged: an answer kept elsewhere holds while it stays the same.
+std::uint64_t NameListsGeneration();
 
 class TNameMembership {
  public:

@@ -1,5 +1,9 @@
 #include "vessa/PropertyWalk.h"
 
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
 #include "langfile/LangFileEdit.h"
 #include "platform/classes/Collection.h"
 #include "platform/classes/Strings.h"
@@ -31,12 +35,77 @@ TNameMembership& EnabledNames() {
 
 }  // namespace
 
+struct TClassWalk {
+  // A property the walk visits, with the answer to whether a string property's name is
+  // enabled, kept until the name lists change.
+  class TProp {
+   public:
+    explicit TProp(const TPropInfo& info) : Info(&info) {}
+
+    // Whether "+" and the property's name are in PropNamesList.
+    bool IsEnabledName() const {
+      const std::uint64_t generation = NameListsGeneration();
+      if (FGeneration != generation) {
+        FEnabled = EnabledNames().Contains(*PropNamesList, Info->Name);
+        FGeneration = generation;
+      }
+      return FEnabled;
+    }
+
+    const TPropInfo* Info;
+
+   private:
+    mutable std::uint64_t FGeneration = 0;  // of the name lists when FEnabled was worked out
+    mutable bool FEnabled = false;
+  };
+
+  explicit TClassWalk(const TClass& cls)
+      : Font(GetPropInfo(cls, kFontProperty)),
+        IsLocaliser(cls.InheritsFrom(TVessa::StaticClass())),
+        IsComponent(cls.InheritsFrom(TComponent::StaticClass())),
+        IsCollection(cls.InheritsFrom(TCollection::StaticClass())),
+        IsStrings(cls.InheritsFrom(TStrings::StaticClass())) {
+    for (const TPropInfo* prop : GetPropList(cls, kWalkedKinds)) Props.emplace_back(*prop);
+  }
+
+  std::vector<TProp> Props;  // the string and class-typed properties, in name order
+  const TPropInfo* Font;     // the property named "Font", or null
+  bool IsLocaliser;
+  bool IsComponent;
+  bool IsCollection;
+  bool IsStrings;
+};
+
+namespace {
+
+// The walk of each class met so far. Classes live for the whole process, and the walk runs in
+// one thread, so the table needs no lock and its entries never go stale.
+const TClassWalk& ClassWalkOf(const TClass& cls) {
+  static std::unordered_map<const TClass*, TClassWalk> walks;
+  auto it = walks.find(&cls);
+  if (it == walks.end()) it = walks.emplace(&cls, TClassWalk(cls)).first;
+  return it->second;
+}
+
+// Whether the string property `prop` of Obj, of the class `walk` describes, takes part. A
+// string list's own properties go through TTextSite, which takes the list as a whole.
+bool IsEnabledText(TPersistent& Obj, const std::string& Path, const TClassWalk::TProp& prop,
+                   const TClassWalk& walk) {
+  if (walk.IsStrings) return TTextSite(&Obj, Path, prop.Info).IsEnabled();
+  return prop.IsEnabledName();
+}
+
+}  // namespace
+
 std::string JoinPath(std::string_view Prefix, std::string_view Name) {
-  if (Prefix.empty()) return std::string(Name);
   std::string path(Prefix);
-  path += '.';
-  path += Name;
+  AppendPath(path, Name);
   return path;
+}
+
+void AppendPath(std::string& Path, std::string_view Name) {
+  if (!Path.empty()) Path += '.';
+  Path += Name;
 }
 
 std::string CollectionItemName(int Index) {
@@ -83,28 +152,28 @@ void TTextSite::SetValue(std::string Value) const {
   }
 }
 
-void TVessa::Walk(TPersistent* Obj, const std::string& Path) {
-  if (Obj == nullptr || Is<TVessa>(Obj)) return;
-  EnterFont(*Obj);
+void TVessa::Walk(TPersistent* Obj, std::string& Path) {
+  if (Obj == nullptr) return;
+  const TClassWalk& walk = ClassWalkOf(Obj->ClassType());
+  if (walk.IsLocaliser) return;
+  EnterFont(*Obj, walk.Font);
   // The list is in name order, so a control's Font object is walked between its Caption and
   // its Hint.
-  for (const TPropInfo* prop : GetPropList(*Obj, kWalkedKinds)) {
-    if (prop->Kind == TTypeKind::Class) {
-      WalkNested(*Obj, Path, *prop);
-    } else if (FPropProc) {
-      FPropProc(Obj, Path, prop);
+  for (const TClassWalk::TProp& prop : walk.Props) {
+    if (prop.Info->Kind == TTypeKind::Class) {
+      WalkNested(*Obj, Path, *prop.Info);
+    } else if (FPropProc && IsEnabledText(*Obj, Path, prop, walk)) {
+      FPropProc(Obj, Path, prop.Info);
     }
   }
-  WalkChildren(Obj, Path);
+  WalkChildren(Obj, Path, walk);
 }
 
-void TVessa::EnterFont(TPersistent& Obj) {
-  if (FMode == TWalkMode::Remove) return;
-  const TPropInfo* fontProp = GetPropInfo(Obj, kFontProperty);
-  if (fontProp == nullptr) return;
+void TVessa::EnterFont(TPersistent& Obj, const TPropInfo* FontProp) {
+  if (FMode == TWalkMode::Remove || FontProp == nullptr) return;
   // The font is not given back when the walk leaves Obj: later texts without a font of their
   // own (a menu item's caption) take the font entered last.
-  FFont = As<TFont>(GetObjectProp(Obj, *fontProp));
+  FFont = As<TFont>(GetObjectProp(Obj, *FontProp));
   if (FMode != TWalkMode::Collect) return;
   // Collecting files the font in the font table; its number (from 1) goes with the texts
   // met from here on. A Font property that holds no font gives them none.
@@ -116,7 +185,7 @@ void TVessa::EnterFont(TPersistent& Obj) {
   }
 }
 
-void TVessa::WalkNested(TPersistent& Obj, const std::string& Path, const TPropInfo& Prop) {
+void TVessa::WalkNested(TPersistent& Obj, std::string& Path, const TPropInfo& Prop) {
   // One broken nested object (a getter, a setter or a damaged entry that raises) must not stop
   // the translation of the rest of the form, so whatever fails in here is dropped; what was
   // done before the failure stays done. Components are reached only as owned components, never
@@ -124,34 +193,40 @@ void TVessa::WalkNested(TPersistent& Obj, const std::string& Path, const TPropIn
   try {
     TObject* nested = GetObjectProp(Obj, Prop);
     if (nested == nullptr || Is<TComponent>(nested)) return;
-    Walk(As<TPersistent>(nested), JoinPath(Path, Prop.Name));
+    const TPathSegment segment(Path, Prop.Name);
+    Walk(As<TPersistent>(nested), Path);
   } catch (...) {
   }
 }
 
-void TVessa::WalkChildren(TPersistent* Obj, const std::string& Path) {
-  if (auto* component = Is<TComponent>(Obj) ? static_cast<TComponent*>(Obj) : nullptr) {
+void TVessa::WalkChildren(TPersistent* Obj, std::string& Path, const TClassWalk& Class) {
+  if (Class.IsComponent) {
+    auto* component = static_cast<TComponent*>(Obj);
     for (int i = 0; i < component->ComponentCount(); ++i) {
       TComponent* child = component->Components(i);
-      Walk(child, JoinPath(Path, child->Name()));
+      const TPathSegment segment(Path, child->Name());
+      Walk(child, Path);
     }
-  } else if (auto* collection = Is<TCollection>(Obj) ? static_cast<TCollection*>(Obj) : nullptr) {
+  } else if (Class.IsCollection) {
+    auto* collection = static_cast<TCollection*>(Obj);
     // In the designer a collection with a single item is left out.
     if (IsDesigning() && collection->Count() == 1) return;
     for (int i = 0, n = collection->Count(); i < n; ++i) {
-      Walk(collection->Items(i), JoinPath(Path, CollectionItemName(i)));
+      const TPathSegment segment(Path, CollectionItemName(i));
+      Walk(collection->Items(i), Path);
     }
-  } else if (Is<TStrings>(Obj)) {
-    if (FPropProc) FPropProc(Obj, Path, nullptr);
+  } else if (Class.IsStrings) {
+    if (FPropProc && TTextSite(Obj, Path, nullptr).IsEnabled()) FPropProc(Obj, Path, nullptr);
   }
 }
 
 void TVessa::TranslateProp(TPersistent* Obj, const std::string& Path, const TPropInfo* PropInfo) {
   const TTextSite site(Obj, Path, PropInfo);
-  if (!site.IsEnabled()) return;
+  FKey = Path;
+  AppendPath(FKey, site.Name());
 
   TvLangFile& file = *GetLangFile();
-  const int position = file.FindPropIdent(Owner()->Name(), site.Key());
+  const int position = file.FindPropIdent(Owner()->Name(), FKey);
   if (position < 0) return;
   // Both are taken before the text is written: a setter may move the file's one cursor.
   const TvLangStr& entry = file.StrAt(position);

@@ -25,6 +25,8 @@ inline constexpr std::string_view kStringListText = "Text";
 
 // Prefix and Name joined by "."; Name alone when Prefix is empty.
 std::string JoinPath(std::string_view Prefix, std::string_view Name);
+// Appends Name to Path as JoinPath joins them.
+void AppendPath(std::string& Path, std::string_view Name);
 // The path segment of collection item `Index`: "Item0", "Item1", ...
 std::string CollectionItemName(int Index);
 
@@ -38,6 +40,27 @@ bool IsStringListName(std::string_view Path);
 // True when Obj is a string list whose property name, the last segment of Path, is not in
 // StrListNames (compared without regard to letter case).
 bool SkipStrings(const TPersistent* Obj, std::string_view Path);
+
+// What the walk knows about one class, worked out the first time it meets the class: the
+// properties it visits, its "Font" property and which of the kinds it treats apart the class
+// is. Defined in PropertyWalk.cpp.
+struct TClassWalk;
+
+// Appends a segment to a path for as long as it lives, so that the walk builds every path in
+// one buffer. The segment is taken away again also when the walk below it raises.
+class TPathSegment {
+ public:
+  TPathSegment(std::string& Path, std::string_view Name) : FPath(Path), FSize(Path.size()) {
+    AppendPath(Path, Name);
+  }
+  ~TPathSegment() { FPath.resize(FSize); }
+  TPathSegment(const TPathSegment&) = delete;
+  TPathSegment& operator=(const TPathSegment&) = delete;
+
+ private:
+  std::string& FPath;
+  std::size_t FSize;
+};
 
 // One text that the walk hands a visitor: a string property of Obj, or, when Obj is a string
 // list, the list taken as a whole. Path is Obj's own path; the text's key is Path joined with

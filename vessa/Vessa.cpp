@@ -79,7 +79,8 @@ void TVessa::Translate() {
   {
     // The owner's window shows the whole pass at once, when it ends.
     const TUpdateBatch pass(Owner());
-    Walk(Owner(), "");
+    std::string path;
+    Walk(Owner(), path);
   }
   FPropProc = {};
   if (FAfterTrans) FAfterTrans(CurLangName);

@@ -30,14 +30,16 @@
 namespace vessa {
 
 class TvLangFileEdit;
+struct TClassWalk;
 
 // The type of BeforeTrans and AfterTrans: receives the current language name.
 using TTransEvent = TEvent<void(std::string NewLang)>;
 
-// The visitor of the property walk: called for every string property and every string list
-// that the walk meets, with the object that holds the text, the path of that object, and the
-// string property's information (null for a string list visited as a whole). A visitor sees
-// the text through a TTextSite (vessa/PropertyWalk.h).
+// The visitor of the property walk: called for every enabled text that the walk meets (see
+// TTextSite::IsEnabled), a string property or a string list, with the object that holds the
+// text, the path of that object, and the string property's information (null for a string
+// list visited as a whole). A visitor sees the text through a TTextSite
+// (vessa/PropertyWalk.h).
 using TPropProc =
     TEvent<void(TPersistent* Obj, const std::string& Path, const TPropInfo* PropInfo)>;
 
@@ -119,13 +121,14 @@ class TVessa : public TComponent, public TvLocaliser {
  protected:
   // Defined in PropertyWalk.cpp: the walk and the translating visitor.
 
-  // Visits Obj, whose own path is Path, and everything below it: its string properties in
-  // name order, the objects of its class-typed properties (except components), then
-  // WalkChildren. Localisers are never entered.
-  void Walk(TPersistent* Obj, const std::string& Path);
-  // Visits what Obj holds besides its published properties: owned components, collection
-  // items, or the string list itself.
-  void WalkChildren(TPersistent* Obj, const std::string& Path);
+  // Visits Obj, whose own path is Path, and everything below it: its enabled string
+  // properties in name order, the objects of its class-typed properties (except components),
+  // then WalkChildren. Localisers are never entered. Path is the walk's one buffer: the walk
+  // below Obj extends it and leaves it as it found it.
+  void Walk(TPersistent* Obj, std::string& Path);
+  // Visits what Obj, of the class `Class` describes, holds besides its published properties:
+  // owned components, collection items, or the string list itself.
+  void WalkChildren(TPersistent* Obj, std::string& Path, const TClassWalk& Class);
   // The translating visitor: replaces an enabled text from the language file and applies
   // the font filed with it.
   void TranslateProp(TPersistent* Obj, const std::string& Path, const TPropInfo* PropInfo);
@@ -141,12 +144,12 @@ class TVessa : public TComponent, public TvLocaliser {
  private:
   // Defined in PropertyWalk.cpp.
 
-  // Makes the font of Obj's "Font" property, when it has one, the font that later texts are
-  // paired with.
-  void EnterFont(TPersistent& Obj);
+  // Makes the font of Obj's "Font" property FontProp, when it has one, the font that later
+  // texts are paired with.
+  void EnterFont(TPersistent& Obj, const TPropInfo* FontProp);
   // Walks the object that the class-typed property Prop of Obj holds, unless it is a
   // component; every failure inside is absorbed.
-  void WalkNested(TPersistent& Obj, const std::string& Path, const TPropInfo& Prop);
+  void WalkNested(TPersistent& Obj, std::string& Path, const TPropInfo& Prop);
 
   // Defined in Capture.cpp.
 
@@ -162,6 +165,7 @@ class TVessa : public TComponent, public TvLocaliser {
   TWalkMode FMode = TWalkMode::Collect;
   TFont* FFont = nullptr;  // font of the object with a "Font" property entered last; not owned
   int FFontIndex = 0;      // font number of FFont while collecting
+  std::string FKey;        // the key of the text being translated; one buffer for every text
   // The first text of a collect pass that found no free identifier, as "<form>.<path>"; the
   // walk absorbs failures inside nested objects, so the refusal is raised after the pass.
   std::string FRefusedText;
