@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
@@ -186,15 +187,30 @@ TEST_F(QtBackendTest, ARunOfChangesPaintsNothingUntilItEnds) {
     label.SetCaption("Etikett");
     label.Font()->SetSize(14);
     button.SetCaption("Sprache");
+    // Texts of a list's viewport and of the menu bar, which paint apart from the client.
+    Find<TListBox>("ListBox1").Items()->SetText("Englisch\r\nRussisch\r\nUkrainisch\r\n");
+    Find<TMenuItem>("File1").SetCaption("&Datei");
     QTest::qWait(20);
     EXPECT_EQ(WidgetOf<QLabel>(label).text(), "Etikett") << "the widgets take every change";
     EXPECT_EQ(WidgetOf<QPushButton>(button).text(), "Sprache");
     EXPECT_EQ(counter.Paints, 0) << "nothing paints while the run goes on";
   }
   EXPECT_TRUE(window.updatesEnabled());
+  for (QWidget* widget : window.findChildren<QWidget*>()) {
+    EXPECT_TRUE(widget->updatesEnabled()) << widget->metaObject()->className();
+  }
   for (int tries = 0; tries < 100 && counter.WindowPaints == 0; ++tries) QTest::qWait(10);
   EXPECT_GE(counter.WindowPaints, 1) << "the window repaints when the run ends";
   EXPECT_GE(counter.Paints, 3) << "the changed widgets are painted with the window";
+  for (int paints = -1; paints != counter.Paints;) {
+    paints = counter.Paints;
+    QTest::qWait(50);
+  }
+  // The screen shows every change: the same picture as the window rendered afresh.
+  const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+  const QImage fresh = window.grab().toImage();
+  EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
+            fresh.convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(QtBackendTest, UserActsReachTheModelAndCodeChangesDoNot) {

@@ -121,8 +121,30 @@ void TQtFormWindow::BeginUpdate() {
 
 void TQtFormWindow::EndUpdate() {
   if (FUpdateDepth == 0) return;
-  // Enabling updates again repaints the whole window once.
-  if (--FUpdateDepth == 0) setUpdatesEnabled(true);
+  if (--FUpdateDepth > 0) return;
+  // setUpdatesEnabled(true) would mark every widget of the window stale on its own, and the
+  // window would merge thousands of regions before it paints. The block is lifted widget by
+  // widget as Qt lifts it, without those marks, and the whole picture is marked stale at
+  // once instead. Qt has no call for that: update() leaves what lies under opaque children
+  // to their own marks. Taking the client to the bottom of the window's stack and back,
+  // which changes nothing on the screen, has Qt take everything the client covers as stale.
+  setAttribute(Qt::WA_ForceUpdatesDisabled, false);
+  EnableUpdates(*this);
+  FClient->lower();
+  FClient->raise();
+  update();
+}
+
+void TQtFormWindow::EnableUpdates(QWidget& widget) {
+  widget.setAttribute(Qt::WA_UpdatesDisabled, false);
+  for (QObject* object : widget.children()) {
+    auto* child = qobject_cast<QWidget*>(object);
+    // A widget whose updates were disabled on their own keeps them so, with what it holds.
+    if (child != nullptr && !child->isWindow() &&
+        !child->testAttribute(Qt::WA_ForceUpdatesDisabled)) {
+      EnableUpdates(*child);
+    }
+  }
 }
 
 void TQtFormWindow::ShowForm(const QWidget* mainWindow) {

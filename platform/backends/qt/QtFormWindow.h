@@ -49,8 +49,8 @@ class TQtFormWindow : public QWidget {
   void ApplyMenu();
 
   // Between the first BeginUpdate and the matching EndUpdate the window and its widgets
-  // paint nothing: the widgets take every change at once, and the window repaints once
-  // when the outermost update ends. An EndUpdate without a BeginUpdate does nothing.
+  // paint nothing: the widgets take every change at once, and the whole window repaints
+  // once when the outermost update ends. An EndUpdate without a BeginUpdate does nothing.
   void BeginUpdate();
   void EndUpdate();
 
@@ -68,6 +68,8 @@ class TQtFormWindow : public QWidget {
   bool HasFixedSize() const;
   int MenuBarHeight() const;
   void LayOut();
+  // Lifts the block on updates that BeginUpdate put on `widget` and on what it holds.
+  static void EnableUpdates(QWidget& widget);
   void Place(const QWidget* mainWindow);
 
   TForm* FForm;
