@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "langfile/LangFileEdit.h"
+#include "platform/runtime/Concat.h"
 #include "tests/support/SampleHeader.h"
 #include "tests/support/TemporaryDirectory.h"
 #include "tests/support/WorkingDirectory.h"
@@ -72,9 +73,9 @@ inline void AddHeader(TByteBuilder& b, const THeaderTexts& texts = {}) {
   b.Byte(1).Byte(2).Raw(",").Raw(".").Byte(2).Raw("/");
   b.Str("dd.mm.yy").Str("").Raw(":").Str("").Str("").Str("").Str("LT");
   b.Str(texts.FirstShortMonth);
-  for (int i = 1; i < 12; ++i) b.Str("M" + std::to_string(i + 1));
+  for (int i = 1; i < 12; ++i) b.Str(Concat({"M", std::to_string(i + 1)}));
   for (int i = 0; i < 12 + 7 + 7; ++i) b.Str("");
-  for (int i = 0; i < 7; ++i) b.Str("x" + std::to_string(i + 1));
+  for (int i = 0; i < 7; ++i) b.Str(Concat({"x", std::to_string(i + 1)}));
   for (int i = 0; i < 7; ++i) b.Int32(i + 1);
   b.Word(0x1234).Byte(0xAB).Byte(0xCD);
 }

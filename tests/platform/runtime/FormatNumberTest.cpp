@@ -13,6 +13,8 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 using FormatNumberTest = FormatSettingsFixture;
 
+const std::string kDollar = "$";
+
 TEST_F(FormatNumberTest, FormatFloatPatterns) {
   const struct {
     const char* Format;
@@ -73,7 +75,7 @@ TEST_F(FormatNumberTest, FormatFloatPatterns) {
 }
 
 TEST_F(FormatNumberTest, FloatToStrFFormats) {
-  FormatSettings.CurrencyString = "$";
+  FormatSettings.CurrencyString = kDollar;
   const struct {
     double Value;
     TFloatFormat Format;
@@ -110,7 +112,7 @@ TEST_F(FormatNumberTest, FloatToStrFFormats) {
 }
 
 TEST_F(FormatNumberTest, EveryNegativeCurrencyForm) {
-  FormatSettings.CurrencyString = "$";
+  FormatSettings.CurrencyString = kDollar;
   const char* const expected[16] = {
       "($1,234.50)", "-$1,234.50",  "$-1,234.50",   "$1,234.50-",   "(1,234.50$)", "-1,234.50$",
       "1,234.50-$",  "1,234.50$-",  "-1,234.50 $",  "-$ 1,234.50",  "1,234.50 $-", "$ 1,234.50-",
@@ -126,7 +128,7 @@ TEST_F(FormatNumberTest, EveryNegativeCurrencyForm) {
 }
 
 TEST_F(FormatNumberTest, EveryPositiveCurrencyForm) {
-  FormatSettings.CurrencyString = "$";
+  FormatSettings.CurrencyString = kDollar;
   const char* const expected[] = {"$1,234.50", "1,234.50$", "$ 1,234.50", "1,234.50 $",
                                   "$1,234.50"};
   for (int code = 0; code < 5; ++code) {
@@ -136,7 +138,7 @@ TEST_F(FormatNumberTest, EveryPositiveCurrencyForm) {
 }
 
 TEST_F(FormatNumberTest, AmountsHaveFourDecimalPlaces) {
-  FormatSettings.CurrencyString = "$";
+  FormatSettings.CurrencyString = kDollar;
   FormatSettings.CurrencyDecimals = 3;
   EXPECT_EQ(CurrToStrF(1234.5, TFloatFormat::Currency), "$1,234.500");
   EXPECT_EQ(CurrToStrF(0.1 + 0.2, TFloatFormat::General, 0), "0.3");
