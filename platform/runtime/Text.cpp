@@ -4,6 +4,10 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 
 namespace vessa {
@@ -53,6 +57,24 @@ std::size_t SequenceLength(char lead) {
   return 1;
 }
 
+// The number of leading bytes `a` and `b` share, compared a word at a time.
+std::size_t CommonPrefixLength(std::string_view a, std::string_view b) {
+  const std::size_t length = std::min(a.size(), b.size());
+  std::size_t i = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; i + sizeof(std::uint64_t) <= length; i += sizeof(std::uint64_t)) {
+      std::uint64_t x;
+      std::uint64_t y;
+      std::memcpy(&x, a.data() + i, sizeof x);
+      std::memcpy(&y, b.data() + i, sizeof y);
+      // The lowest differing bit lies in the first differing byte.
+      if (x != y) return i + static_cast<std::size_t>(std::countr_zero(x ^ y)) / 8;
+    }
+  }
+  while (i < length && a[i] == b[i]) ++i;
+  return i;
+}
+
 struct CaseMapCloser {
   void operator()(UCaseMap* map) const { ucasemap_close(map); }
 };
@@ -86,8 +108,14 @@ std::string AnsiLowerCase(std::string_view text) {
 }
 
 int AnsiCompareText(std::string_view a, std::string_view b) {
-  std::size_t i = 0;
-  std::size_t j = 0;
+  // Equal bytes fold alike, so the comparison starts where the bytes first differ, backed up to
+  // a place where both texts are read in step. An ASCII byte is always a character of its own
+  // (no sequence, well-formed or not, takes one in), so the place after it is such a place.
+  std::size_t start = CommonPrefixLength(a, b);
+  if (start == a.size() && start == b.size()) return 0;
+  while (start > 0 && !IsAscii(a[start - 1])) --start;
+  std::size_t i = start;
+  std::size_t j = start;
   while (i < a.size() && j < b.size()) {
     if (IsAscii(a[i]) && IsAscii(b[j])) {
       const char x = AsciiLower(a[i++]);

@@ -47,6 +47,14 @@ TEST(TextTest, AnsiCompareTextFoldsCaseAndOrdersByCodePoint) {
       {"a\xFF", "a\xF4\x8F\xBF\xBF", 1},
       {"\xC0", "\xC1", -1},
       {"\xFF", "\xFF", 0},
+      // Texts that share their first bytes: the comparison goes by characters all the same.
+      {"Form1.Button10.Caption", "Form1.Button9.Caption", -1},
+      {"Form1.Button1.Caption", "FORM1.BUTTON1.CAPTION", 0},
+      {"Form.Ä", "Form.ä", 0},  // Ä and ä share their first byte
+      {"Form.Ä1", "Form.ä2", -1},
+      {"x\xE2\x82", "x€", 1},  // a cut character is two ill-formed bytes
+      {"x€y", "x€", 1},
+      {"Панель1", "ПАНЕЛЬ2", -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.A) + " / " + c.B);
