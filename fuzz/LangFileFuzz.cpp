@@ -31,7 +31,7 @@ void ExerciseLookups(TvLangFile& file) {
     const std::string key = comps.Strings(c);
     const auto& paths = file.Props().PropList(c);
     for (int p = 0; p < paths.Count(); ++p) {
-      const std::string path = paths.Strings(p);
+      const std::string path(paths.Strings(p));
       Check(file.Props().Find(key, path));
       const int position = file.FindPropIdent(key, path);
       if (position >= 0) (void)file.StrAt(position).Str();

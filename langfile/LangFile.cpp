@@ -70,7 +70,7 @@ TvLangFile::TvLangFile(std::string path, TNoLoad) : FFileName(std::move(path)) {
 
 TvLangFile::~TvLangFile() = default;
 
-std::vector<std::uint8_t> TvLangFile::ReadFileBytes() {
+TByteBuffer TvLangFile::ReadFileBytes() {
   std::unique_ptr<TFileStream> stream;
   try {
     stream = std::make_unique<TFileStream>(FFileName, LoadMode());
@@ -80,15 +80,27 @@ std::vector<std::uint8_t> TvLangFile::ReadFileBytes() {
     // exists but could not be opened (unreadable, or held by another process).
     stream = std::make_unique<TFileStream>(FFileName, TFileMode::CreateNew);
   }
-  return stream->ReadToEnd();
+  return stream->ReadAll();
 }
 
-void TvLangFile::Load() { LoadFromBytes(ReadFileBytes()); }
+void TvLangFile::Load() { LoadBuffer(ReadFileBytes(), nullptr); }
 
 void TvLangFile::LoadFromBytes(std::span<const std::uint8_t> bytes, TLangFileProblems* problems) {
-  FIsNew = bytes.empty();
+  TByteBuffer copy{std::make_unique_for_overwrite<char[]>(bytes.size() + 1), bytes.size()};
+  if (!bytes.empty()) std::memcpy(copy.Data.get(), bytes.data(), bytes.size());
+  copy.Data[bytes.size()] = '\0';
+  LoadBuffer(std::move(copy), problems);
+}
+
+void TvLangFile::LoadBuffer(TByteBuffer bytes, TLangFileProblems* problems) {
+  FIsNew = bytes.Size == 0;
   if (FIsNew) return;
-  TvLangReader reader(bytes, FFileName, problems);
+  // Nothing may view the bytes being replaced.
+  FIdents.clear();
+  FProps.Clear();
+  FBytes = std::move(bytes);
+  TvLangReader reader({reinterpret_cast<const std::uint8_t*>(FBytes.Data.get()), FBytes.Size},
+                      FFileName, problems);
   Parse(reader);
 }
 
@@ -159,7 +171,7 @@ void TvLangFile::ReadNames(TvLangReader& reader) {
 
 void TvLangFile::ReadPropIndex(TvLangReader& reader, std::vector<TFiledIdent>& filed) {
   reader.BeginSection(LangFormat::Section::PropIndex);
-  FProps.Clear();
+  FProps.Clear(FBytes.Data.get());
   const std::uint16_t compCount = reader.ReadCount(LangFormat::LeastCompBytes);
   std::string_view previousKey;
   for (std::uint16_t c = 0; c < compCount; ++c) {
@@ -172,14 +184,14 @@ void TvLangFile::ReadPropIndex(TvLangReader& reader, std::vector<TFiledIdent>& f
     const std::uint16_t propCount = reader.ReadCount(LangFormat::LeastPropBytes);
     // A component whose last path was removed is stored with no paths; it stays in the
     // index, so that saving the file again writes it as it was.
-    if (propCount == 0) FProps.AddKey(key);
+    FProps.AddKey(key, propCount);
     std::string_view previousPath;
     for (std::uint16_t p = 0; p < propCount; ++p) {
       const std::size_t pathOffset = reader.Offset();
       const std::string_view path = reader.ReadByteString();
       const std::size_t identOffset = reader.Offset();
       const std::uint16_t ident = reader.ReadWord();
-      FProps.Add(key, path, ident);
+      FProps.AddFromFile(path, ident);
       if (reader.Diagnosing()) {
         if (p > 0) CheckOrder(reader, pathOffset, previousPath, path, "property path");
         filed.push_back({identOffset, ident, key, path});
@@ -195,20 +207,20 @@ std::size_t TvLangFile::ReadIdentTable(TvLangReader& reader) {
   const std::size_t entrySize = LangFormat::IdentEntrySize(FOffsetSize);
   const std::uint16_t count = reader.ReadCount(entrySize);
   const std::size_t firstEntry = reader.Offset();
-  FIdents.reserve(count);
+  FIdents.resize(count);
   for (std::uint16_t i = 0; i < count; ++i) {
     const std::size_t entryOffset = reader.Offset();
-    TvIdentRec rec;
+    TvIdentRec& rec = FIdents[i];
     rec.Ident = reader.ReadWord();
     rec.Offset = FOffsetSize == 2 ? reader.ReadWord() : reader.ReadLongWord();
     rec.Font = reader.ReadWord();
     if (reader.Diagnosing()) {
       const std::string ident = "identifier " + std::to_string(rec.Ident);
-      if (i > 0 && rec.Ident == FIdents.back().Ident) {
+      const std::uint16_t previous = i > 0 ? FIdents[i - 1].Ident : 0;
+      if (i > 0 && rec.Ident == previous) {
         reader.Report(entryOffset, ident + " is repeated; a look-up finds either entry");
-      } else if (i > 0 && rec.Ident < FIdents.back().Ident) {
-        reader.Report(entryOffset, ident + " is out of order (after " +
-                                       std::to_string(FIdents.back().Ident) +
+      } else if (i > 0 && rec.Ident < previous) {
+        reader.Report(entryOffset, ident + " is out of order (after " + std::to_string(previous) +
                                        "); look-ups may miss it");
       }
       if (rec.Font > FontCount()) {
@@ -217,7 +229,6 @@ std::size_t TvLangFile::ReadIdentTable(TvLangReader& reader) {
                                        "; no font");
       }
     }
-    FIdents.push_back(std::move(rec));
   }
   return firstEntry;
 }
@@ -239,17 +250,13 @@ void TvLangFile::ReadStringPool(TvLangReader& reader, std::size_t firstEntryOffs
       }
       continue;
     }
-    const std::string_view rest = pool.substr(rec.Offset);
-    const auto* zero = static_cast<const char*>(std::memchr(rest.data(), 0, rest.size()));
-    if (zero == nullptr) {
-      if (reader.Diagnosing()) {
-        reader.Report(poolStart + rec.Offset, "the string of identifier " +
-                                                  std::to_string(rec.Ident) +
-                                                  " has no zero byte; cut at the end of the file");
-      }
-      rec.Str = rest;
-    } else {
-      rec.Str.assign(rest.data(), static_cast<std::size_t>(zero - rest.data()));
+    // The zero byte the buffer holds after the file's bytes ends a string that has none.
+    const char* str = pool.data() + rec.Offset;
+    rec.Str = TvLangText::ViewUntilZero(str);
+    if (reader.Diagnosing() && std::memchr(str, 0, pool.size() - rec.Offset) == nullptr) {
+      reader.Report(poolStart + rec.Offset, "the string of identifier " +
+                                                std::to_string(rec.Ident) +
+                                                " has no zero byte; cut at the end of the file");
     }
   }
 }

@@ -46,8 +46,8 @@ class TvLangFile : public TObject {
   // it cannot be opened, never replacing an existing file), reads it in one piece, closes
   // it and parses the bytes. Never writes to an existing file. The constructor calls it.
   virtual void Load();
-  // Parses the bytes of a whole file as Load does, without the disk. Empty bytes are a new
-  // language. When `problems` is given, every problem the reader meets is recorded there
+  // Parses a copy of the bytes of a whole file as Load does, without the disk. Empty bytes
+  // are a new language. When `problems` is given, every problem the reader meets is recorded there
   // with its section and offset, including the one that refuses the file. After a failure
   // the object is partly loaded and should be discarded.
   void LoadFromBytes(std::span<const std::uint8_t> bytes, TLangFileProblems* problems = nullptr);
@@ -113,10 +113,15 @@ class TvLangFile : public TObject {
   TvLangHeader FHeader;
 
  private:
+  // The bytes of the file last loaded: the strings of FIdents and the paths of FProps view
+  // them, so they are replaced only together.
+  TByteBuffer FBytes;
+
   // An identifier named by the property index, and where, for the diagnostic load.
   struct TFiledIdent;
 
-  std::vector<std::uint8_t> ReadFileBytes();
+  TByteBuffer ReadFileBytes();
+  void LoadBuffer(TByteBuffer bytes, TLangFileProblems* problems);
   void Parse(TvLangReader& reader);
   void ReadNames(TvLangReader& reader);
   void ReadPropIndex(TvLangReader& reader, std::vector<TFiledIdent>& filed);

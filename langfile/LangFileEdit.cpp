@@ -161,7 +161,8 @@ TvLangFileEdit::TTextsCheckpoint TvLangFileEdit::CheckpointTexts() const {
     const TvPropList& paths = FProps.PropList(c);
     if (paths.Count() == 0) checkpoint.Props.push_back({comps.Strings(c), std::nullopt, 0});
     for (int p = 0; p < paths.Count(); ++p) {
-      checkpoint.Props.push_back({comps.Strings(c), paths.Strings(p), paths.Idents(p)});
+      checkpoint.Props.push_back(
+          {comps.Strings(c), std::string(paths.Strings(p)), paths.Idents(p)});
     }
   }
   return checkpoint;
@@ -216,7 +217,7 @@ int TvLangFileEdit::InsertIdent(std::uint16_t ident, std::string str, std::uint1
     while (FIdents[position].Ident < ident) ++position;
   }
   FIdents.insert(FIdents.begin() + static_cast<std::ptrdiff_t>(position),
-                 TvIdentRec{ident, 0, std::move(str), font});
+                 TvIdentRec{.Ident = ident, .Font = font, .Str = std::move(str)});
   return static_cast<int>(position);
 }
 

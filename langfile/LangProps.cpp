@@ -27,7 +27,7 @@ int TvLangProps::LocateComp(std::string_view key) const {
 }
 
 int TvLangProps::AddComp(std::string_view key) {
-  auto list = std::make_unique<TvPropList>();
+  auto list = std::make_unique<TvPropList>(FFileBytes);
   const int index = FComps.Add(std::string(key));
   FComps.PutObject(index, list.release());
   return index;
@@ -43,6 +43,17 @@ void TvLangProps::AddKey(std::string_view key) {
   FCompIndex = LocateComp(key);
   if (FCompIndex == -1) FCompIndex = AddComp(key);
   FPropIndex = -1;
+}
+
+void TvLangProps::AddKey(std::string_view key, int pathsToCome) {
+  AddKey(key);
+  // Only a new component: a key a damaged file repeats grows its list as Add does.
+  FFilingList = &PropList(FCompIndex);
+  if (FFilingList->Count() == 0) FFilingList->Reserve(pathsToCome);
+}
+
+void TvLangProps::AddFromFile(std::string_view path, std::uint16_t ident) {
+  FPropIndex = FFilingList->AddFromFile(path, ident);
 }
 
 bool TvLangProps::Find(std::string_view key, std::string_view path) {
@@ -64,8 +75,10 @@ void TvLangProps::Delete() {
   PropList(FCompIndex).Delete(FPropIndex);
 }
 
-void TvLangProps::Clear() {
+void TvLangProps::Clear(const char* fileBytes) {
   FComps.Clear();
+  FFileBytes = fileBytes;
+  FFilingList = nullptr;
   FCompIndex = -1;
   FPropIndex = -1;
 }

@@ -25,6 +25,13 @@ class TvLangProps : public TObject {
   // Files `key` with an empty path list unless it is present, as a file stores a component
   // whose last path was removed. Remembers the component, and no path.
   void AddKey(std::string_view key);
+  // As AddKey, with room for `pathsToCome` more paths under `key`; the reader's step before a
+  // component's paths.
+  void AddKey(std::string_view key, int pathsToCome);
+  // Files a path that lies in the file bytes given to Clear under the component the last
+  // AddKey named, as Add would; the path is viewed, not copied. The reader's step for each
+  // path of a component.
+  void AddFromFile(std::string_view path, std::uint16_t ident);
   // Whether (key, path) is filed. Remembers the component even when only the path is missing.
   bool Find(std::string_view key, std::string_view path);
   // The identifier at the remembered place; raises "No such property" when there is none.
@@ -32,7 +39,9 @@ class TvLangProps : public TObject {
   // Removes the path at the remembered place, or does nothing when there is none. A
   // component whose last path goes stays in the index.
   void Delete();
-  void Clear();
+  // Empties the index. Paths given to AddFromFile afterwards lie in `fileBytes`, a loaded
+  // file's bytes, not owned: they must outlive the index or its next Clear.
+  void Clear(const char* fileBytes = nullptr);
 
   // The component keys in ascending order; each key's object is its TvPropList.
   const TStringList& Comps() const { return FComps; }
@@ -48,6 +57,8 @@ class TvLangProps : public TObject {
   int AddComp(std::string_view key);
 
   TStringList FComps;
+  const char* FFileBytes = nullptr;
+  TvPropList* FFilingList = nullptr;  // the list of the component the last reader's AddKey named
   int FCompIndex = -1;
   int FPropIndex = -1;
 };

@@ -20,39 +20,10 @@ TvLangReader::TvLangReader(std::span<const std::uint8_t> bytes, std::string file
                            TLangFileProblems* problems)
     : FBytes(bytes), FFileName(std::move(fileName)), FProblems(problems) {}
 
-void TvLangReader::Require(std::size_t count) {
-  if (count <= Left()) return;
+void TvLangReader::RefuseShort() {
   ReportFatal(FOffset, std::string(FSection) + " ends early");
   throw ELangFileDamaged(FFileName, FSection, FOffset);
 }
-
-const char* TvLangReader::Take(std::size_t count) {
-  Require(count);
-  const auto* start = reinterpret_cast<const char*>(FBytes.data() + FOffset);
-  FOffset += count;
-  return start;
-}
-
-std::uint8_t TvLangReader::ReadByte() { return static_cast<std::uint8_t>(*Take(1)); }
-
-char TvLangReader::ReadChar() { return *Take(1); }
-
-std::uint16_t TvLangReader::ReadWord() {
-  const auto* p = reinterpret_cast<const std::uint8_t*>(Take(2));
-  return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
-
-std::uint32_t TvLangReader::ReadLongWord() {
-  const auto* p = reinterpret_cast<const std::uint8_t*>(Take(4));
-  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-
-std::int32_t TvLangReader::ReadInt32() { return static_cast<std::int32_t>(ReadLongWord()); }
-
-std::string_view TvLangReader::ReadBytes(std::size_t count) { return {Take(count), count}; }
-
-std::string_view TvLangReader::ReadByteString() { return ReadBytes(ReadByte()); }
 
 std::string TvLangReader::ReadText(std::size_t capacity, std::string_view field, int item) {
   const std::size_t start = FOffset;

@@ -28,15 +28,24 @@ class TvLangReader {
   std::size_t Offset() const { return FOffset; }
   std::size_t Left() const { return FBytes.size() - FOffset; }
 
-  std::uint8_t ReadByte();
-  char ReadChar();
-  std::uint16_t ReadWord();
-  std::int32_t ReadInt32();
-  std::uint32_t ReadLongWord();
+  // The field reads are defined here so that they inline: a file holds tens of thousands
+  // of fields.
+  std::uint8_t ReadByte() { return static_cast<std::uint8_t>(*Take(1)); }
+  char ReadChar() { return *Take(1); }
+  std::uint16_t ReadWord() {
+    const auto* p = reinterpret_cast<const std::uint8_t*>(Take(2));
+    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+  }
+  std::int32_t ReadInt32() { return static_cast<std::int32_t>(ReadLongWord()); }
+  std::uint32_t ReadLongWord() {
+    const auto* p = reinterpret_cast<const std::uint8_t*>(Take(4));
+    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+  }
   // Exactly `count` bytes, no length byte.
-  std::string_view ReadBytes(std::size_t count);
+  std::string_view ReadBytes(std::size_t count) { return {Take(count), count}; }
   // A length byte and that many bytes, kept whole.
-  std::string_view ReadByteString();
+  std::string_view ReadByteString() { return ReadBytes(ReadByte()); }
   // A byte string read into a header text field: all its bytes are consumed, and a text
   // above `capacity` characters keeps its first `capacity` characters (a reported problem).
   // `item` numbers an element of an array field, -1 for a single field.
@@ -61,8 +70,17 @@ class TvLangReader {
  private:
   // The one bounds check: gives the next `count` bytes and moves past them, or refuses the
   // file when fewer are left.
-  const char* Take(std::size_t count);
-  void Require(std::size_t count);
+  const char* Take(std::size_t count) {
+    Require(count);
+    const auto* start = reinterpret_cast<const char*>(FBytes.data() + FOffset);
+    FOffset += count;
+    return start;
+  }
+  void Require(std::size_t count) {
+    if (count > Left()) RefuseShort();
+  }
+  // Refuses a file that ends before the field being read.
+  [[noreturn]] void RefuseShort();
 
   std::span<const std::uint8_t> FBytes;
   std::string FFileName;

@@ -4,7 +4,6 @@
 // Each language file has exactly one, handed out by StrAt.
 
 #include <cstdint>
-#include <string>
 
 #include "langfile/IdentRec.h"
 #include "platform/runtime/Object.h"
@@ -26,7 +25,7 @@ class TvLangStr : public TObject {
 
   // The entry at Index; raises EListError ("List index out of bounds") outside the table.
   const TvIdentRec& Item() const;
-  const std::string& Str() const { return Item().Str; }
+  const TvLangText& Str() const { return Item().Str; }
   std::uint16_t FontIndex() const { return Item().Font; }
 
  private:

@@ -153,23 +153,36 @@ std::int64_t THandleStream::Seek(std::int64_t offset, TSeekOrigin origin) {
 }
 
 std::vector<std::uint8_t> THandleStream::ReadToEnd() {
+  const TByteBuffer bytes = ReadAll();
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.Data.get());
+  return std::vector<std::uint8_t>(data, data + bytes.Size);
+}
+
+TByteBuffer THandleStream::ReadAll() {
   constexpr std::size_t kChunk = 64 * 1024;
   struct stat status {};
   const std::size_t expected =
       ::fstat(FHandle, &status) == 0 && status.st_size > 0 ? status.st_size : 0;
-  std::vector<std::uint8_t> bytes;
-  std::size_t used = 0;
+  // One byte beyond the size the system gave, so the end is found in the first pass; the
+  // byte left over holds the zero after the content.
+  std::size_t capacity = expected + 1;
+  TByteBuffer bytes{std::make_unique_for_overwrite<char[]>(capacity), 0};
   FLastError = 0;
   for (;;) {
-    // One byte beyond the size the system gave, so the end is found in the first pass.
-    bytes.resize(std::max(used + kChunk, expected + 1));
-    const auto want = static_cast<std::int64_t>(bytes.size() - used);
-    const std::int64_t got = Read(bytes.data() + used, want);
-    used += static_cast<std::size_t>(got);
+    if (bytes.Size == capacity) {
+      // The file is longer than the system said: a pipe, a /proc file, or one still growing.
+      capacity = std::max(capacity * 2, capacity + kChunk);
+      auto larger = std::make_unique_for_overwrite<char[]>(capacity);
+      std::memcpy(larger.get(), bytes.Data.get(), bytes.Size);
+      bytes.Data = std::move(larger);
+    }
+    const auto want = static_cast<std::int64_t>(capacity - bytes.Size);
+    const std::int64_t got = Read(bytes.Data.get() + bytes.Size, want);
+    bytes.Size += static_cast<std::size_t>(got);
     if (FLastError != 0) throw ReadError();
     if (got < want) break;
   }
-  bytes.resize(used);
+  bytes.Data[bytes.Size] = '\0';
   return bytes;
 }
 

@@ -4,7 +4,9 @@
 // and put in place in one atomic rename.
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/runtime/Exceptions.h"
@@ -13,6 +15,15 @@
 namespace vessa {
 
 enum class TSeekOrigin { Beginning, Current, End };
+
+// Bytes read whole into one buffer that holds a zero byte after them (not counted in Size),
+// so that a text running to their end still ends in a zero. Owns its buffer.
+struct TByteBuffer {
+  std::unique_ptr<char[]> Data;
+  std::size_t Size = 0;
+
+  std::string_view View() const { return {Data.get(), Size}; }
+};
 
 class TStream : public TObject {
   VESSA_CLASS(TStream, TObject)
@@ -56,6 +67,8 @@ class THandleStream : public TStream {
   // file whose size the system does not know (a pipe, a /proc file) is read whole. Raises
   // "Stream read error: <path>: <reason>" when the system refuses to read.
   std::vector<std::uint8_t> ReadToEnd();
+  // The same into a buffer that is not zero-filled before the read.
+  TByteBuffer ReadAll();
   const std::string& FileName() const { return FFileName; }
 
  protected:

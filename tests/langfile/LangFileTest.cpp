@@ -466,7 +466,7 @@ TEST(LangFileReadTest, SampleCutAtEveryLength) {
       if (length == 0) continue;
       ASSERT_EQ(file->IdentCount(), complete->IdentCount());
       for (int i = 0; i < file->IdentCount(); ++i) {
-        EXPECT_EQ(complete->Idents(i).Str.rfind(file->Idents(i).Str, 0), 0u);
+        EXPECT_TRUE(complete->Idents(i).Str.Bytes().starts_with(file->Idents(i).Str));
       }
     } catch (const ELangFileDamaged& e) {
       ASSERT_LT(length, poolStart);

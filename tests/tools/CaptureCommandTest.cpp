@@ -81,8 +81,8 @@ std::vector<std::string> Texts(const TBytes& bytes) {
   for (int c = 0; c < comps.Count(); ++c) {
     const TvPropList& paths = file.Props().PropList(c);
     for (int p = 0; p < paths.Count(); ++p) {
-      texts.push_back(comps.Strings(c) + "|" + paths.Strings(p) + "=" +
-                      file.StrAt(file.FindIdent(paths.Idents(p))).Str());
+      texts.push_back(comps.Strings(c) + "|" + std::string(paths.Strings(p)) + "=" +
+                      std::string(file.StrAt(file.FindIdent(paths.Idents(p))).Str()));
     }
   }
   return texts;

@@ -67,7 +67,8 @@ std::vector<TFiled> Filed(TvLangFile& file) {
       const std::uint16_t ident = paths.Idents(p);
       const int position = file.FindIdent(ident);
       const TvIdentRec* rec = position >= 0 ? &file.Idents(position) : nullptr;
-      filed.push_back({comps.Strings(c), paths.Strings(p), ident, rec ? rec->Str : "<missing>",
+      filed.push_back({comps.Strings(c), std::string(paths.Strings(p)), ident,
+                       rec ? std::string(rec->Str) : "<missing>",
                        rec ? rec->Font : std::uint16_t{0}});
     }
   }

@@ -12,7 +12,7 @@ int TLangDocument::AppendFont(std::string name, std::uint16_t size, std::uint8_t
 }
 
 void TLangDocument::AppendIdent(std::uint16_t ident, std::string str, std::uint16_t font) {
-  FIdents.push_back(TvIdentRec{ident, 0, std::move(str), font});
+  FIdents.push_back(TvIdentRec{.Ident = ident, .Font = font, .Str = std::move(str)});
 }
 
 void TLangDocument::SetEntry(int position, std::string str, std::uint16_t font) {
