@@ -101,6 +101,9 @@ class TvLangFile : public TObject {
   // file by a rename) are no obstacle. The editable kind overrides it.
   virtual TFileMode LoadMode() const { return TFileMode::OpenRead; }
 
+  // The bytes of the file last loaded: the strings of FIdents and the paths of FProps view
+  // them, so they are replaced only together, and declared first, to go last.
+  TByteBuffer FBytes;
   TvLangProps FProps;
   TStringList FNameList;
   std::vector<TvIdentRec> FIdents;
@@ -113,10 +116,6 @@ class TvLangFile : public TObject {
   TvLangHeader FHeader;
 
  private:
-  // The bytes of the file last loaded: the strings of FIdents and the paths of FProps view
-  // them, so they are replaced only together.
-  TByteBuffer FBytes;
-
   // An identifier named by the property index, and where, for the diagnostic load.
   struct TFiledIdent;
 

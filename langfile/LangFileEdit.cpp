@@ -1,5 +1,6 @@
 #include "langfile/LangFileEdit.h"
 
+#include <cstring>
 #include <limits>
 
 #include "langfile/LangFileNameToPath.h"
@@ -47,9 +48,9 @@ TvLangFileEdit::TvLangFileEdit(std::string path, TNoLoad) : TvLangFile(std::move
 
 void TvLangFileEdit::Save() {
   std::vector<std::uint32_t> offsets;
-  const std::vector<std::uint8_t> bytes = BuildFile(offsets);
+  const TByteBuffer bytes = BuildFile(offsets);
   TAtomicFileStream stream(FFileName);
-  stream.WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+  stream.WriteBuffer(bytes.Data.get(), static_cast<std::int64_t>(bytes.Size));
   stream.Commit();
   FHeader.Magic = LangFormat::Magic;
   FHeader.Version = LangFormat::Version200;
@@ -59,11 +60,15 @@ void TvLangFileEdit::Save() {
 
 std::vector<std::uint8_t> TvLangFileEdit::SaveToBytes() const {
   std::vector<std::uint32_t> offsets;
-  return BuildFile(offsets);
+  const TByteBuffer bytes = BuildFile(offsets);
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.Data.get());
+  return std::vector<std::uint8_t>(data, data + bytes.Size);
 }
 
-std::vector<std::uint8_t> TvLangFileEdit::BuildFile(std::vector<std::uint32_t>& offsets) const {
+TByteBuffer TvLangFileEdit::BuildFile(std::vector<std::uint32_t>& offsets) const {
   TvLangWriter writer(FFileName);
+  // The file loaded is the best guess at the size of the one saved: one allocation, mostly.
+  writer.Reserve(FBytes.Size);
   WriteHeader(writer);
   writer.BeginSection(LangFormat::Section::AfterHeader);
   writer.WriteZeros(LangFormat::ReservedAfterHeader);
@@ -72,9 +77,9 @@ std::vector<std::uint8_t> TvLangFileEdit::BuildFile(std::vector<std::uint32_t>& 
   writer.WriteZeros(LangFormat::ReservedAfterFonts);
   WriteNames(writer);
   WritePropIndex(writer);
-  const std::string pool = WriteIdentTable(writer, offsets);
+  const std::size_t poolSize = WriteIdentTable(writer, offsets);
   writer.BeginSection(LangFormat::Section::Pool);
-  writer.WriteBytes(pool);
+  WriteStringPool(writer, offsets, poolSize);
   return writer.TakeBytes();
 }
 
@@ -121,30 +126,41 @@ void TvLangFileEdit::WritePropIndex(TvLangWriter& writer) const {
   }
 }
 
-std::string TvLangFileEdit::WriteIdentTable(TvLangWriter& writer,
+std::size_t TvLangFileEdit::WriteIdentTable(TvLangWriter& writer,
                                             std::vector<std::uint32_t>& offsets) const {
   writer.BeginSection(LangFormat::Section::Idents);
   writer.WriteCount(FIdents.size(), "the number of identifiers");
-  std::size_t poolSize = 0;
-  for (const TvIdentRec& rec : FIdents) poolSize += rec.Str.size() + 1;
-  std::string pool;
-  pool.reserve(poolSize);
   offsets.clear();
   offsets.reserve(FIdents.size());
+  std::size_t poolSize = 0;
   for (const TvIdentRec& rec : FIdents) {
-    if (pool.size() > std::numeric_limits<std::uint32_t>::max()) {
+    if (poolSize > std::numeric_limits<std::uint32_t>::max()) {
       writer.Refuse("the string of identifier " + std::to_string(rec.Ident) +
                     " would start beyond 4 GiB of string pool");
     }
-    const auto offset = static_cast<std::uint32_t>(pool.size());
+    const auto offset = static_cast<std::uint32_t>(poolSize);
     offsets.push_back(offset);
-    pool += rec.Str;
-    pool += '\0';
+    poolSize += rec.Str.size() + 1;
     writer.WriteWord(rec.Ident);
     writer.WriteLongWord(offset);
     writer.WriteWord(rec.Font);
   }
-  return pool;
+  return poolSize;
+}
+
+void TvLangFileEdit::WriteStringPool(TvLangWriter& writer,
+                                     const std::vector<std::uint32_t>& offsets,
+                                     std::size_t poolSize) const {
+  // The strings fill the pool end to end, each with its zero byte.
+  std::uint8_t* pool = writer.WriteInPlace(poolSize);
+  for (std::size_t i = 0; i < FIdents.size(); ++i) {
+    // Each string's length is the distance to the next offset less its zero byte: the strings
+    // were measured once, for the table.
+    const std::size_t end = i + 1 < offsets.size() ? offsets[i + 1] : poolSize;
+    const std::size_t length = end - offsets[i] - 1;
+    std::memcpy(pool + offsets[i], FIdents[i].Str.data(), length);
+    pool[offsets[i] + length] = 0;
+  }
 }
 
 void TvLangFileEdit::CaptureLocale() { CaptureLocale(FormatSettings); }

@@ -93,11 +93,15 @@ class TvLangFileEdit : public TvLangFile {
   TFileMode LoadMode() const override { return TFileMode::OpenReadWrite; }
 
  private:
-  std::vector<std::uint8_t> BuildFile(std::vector<std::uint32_t>& offsets) const;
+  TByteBuffer BuildFile(std::vector<std::uint32_t>& offsets) const;
   void WriteNames(TvLangWriter& writer) const;
   void WritePropIndex(TvLangWriter& writer) const;
-  // Writes the identifier table and keeps the pool beside it; gives the pool.
-  std::string WriteIdentTable(TvLangWriter& writer, std::vector<std::uint32_t>& offsets) const;
+  // Writes the identifier table with each string's offset in the pool, kept in `offsets`;
+  // gives the pool's size.
+  std::size_t WriteIdentTable(TvLangWriter& writer, std::vector<std::uint32_t>& offsets) const;
+  // Writes the strings at the offsets WriteIdentTable gave them.
+  void WriteStringPool(TvLangWriter& writer, const std::vector<std::uint32_t>& offsets,
+                       std::size_t poolSize) const;
 };
 
 }  // namespace vessa

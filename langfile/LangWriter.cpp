@@ -1,5 +1,6 @@
 #include "langfile/LangWriter.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "langfile/LangFileErrors.h"
@@ -28,32 +29,27 @@ void TvLangWriter::Refuse(std::string_view what) const {
   throw ELangFileLimit(FFileName, FSection, Offset(), what);
 }
 
-std::uint8_t* TvLangWriter::Put(std::size_t count) {
-  const std::size_t start = FBytes.size();
-  FBytes.resize(start + count);
-  return FBytes.data() + start;
+void TvLangWriter::Grow(std::size_t count) { Resize(std::max(FCapacity * 2, FUsed + count)); }
+
+void TvLangWriter::Reserve(std::size_t count) {
+  if (count > FCapacity) Resize(count);
 }
 
-void TvLangWriter::WriteByte(std::uint8_t value) { *Put(1) = value; }
-
-void TvLangWriter::WriteChar(char value) { *Put(1) = static_cast<std::uint8_t>(value); }
-
-void TvLangWriter::WriteWord(std::uint16_t value) {
-  std::uint8_t* p = Put(2);
-  p[0] = static_cast<std::uint8_t>(value);
-  p[1] = static_cast<std::uint8_t>(value >> 8);
+void TvLangWriter::Resize(std::size_t capacity) {
+  auto larger = std::make_unique_for_overwrite<char[]>(capacity);
+  if (FUsed != 0) std::memcpy(larger.get(), FBytes.get(), FUsed);
+  FBytes = std::move(larger);
+  FCapacity = capacity;
 }
 
-void TvLangWriter::WriteLongWord(std::uint32_t value) {
-  std::uint8_t* p = Put(4);
-  p[0] = static_cast<std::uint8_t>(value);
-  p[1] = static_cast<std::uint8_t>(value >> 8);
-  p[2] = static_cast<std::uint8_t>(value >> 16);
-  p[3] = static_cast<std::uint8_t>(value >> 24);
-}
-
-void TvLangWriter::WriteInt32(std::int32_t value) {
-  WriteLongWord(static_cast<std::uint32_t>(value));
+TByteBuffer TvLangWriter::TakeBytes() {
+  // A byte buffer ends in a zero byte beyond its size.
+  if (FUsed == FCapacity) Grow(1);
+  FBytes[FUsed] = '\0';
+  TByteBuffer bytes{std::move(FBytes), FUsed};
+  FCapacity = 0;
+  FUsed = 0;
+  return bytes;
 }
 
 void TvLangWriter::WriteBytes(std::string_view bytes) {

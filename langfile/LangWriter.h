@@ -8,9 +8,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "platform/runtime/Streams.h"
 
 namespace vessa {
 
@@ -21,13 +23,25 @@ class TvLangWriter {
 
   void BeginSection(std::string_view section) { FSection = section; }
   std::string_view Section() const { return FSection; }
-  std::size_t Offset() const { return FBytes.size(); }
+  std::size_t Offset() const { return FUsed; }
 
-  void WriteByte(std::uint8_t value);
-  void WriteChar(char value);
-  void WriteWord(std::uint16_t value);
-  void WriteInt32(std::int32_t value);
-  void WriteLongWord(std::uint32_t value);
+  // Defined here so that they inline, as the reader's are: a file holds tens of thousands of
+  // fields.
+  void WriteByte(std::uint8_t value) { *Put(1) = value; }
+  void WriteChar(char value) { *Put(1) = static_cast<std::uint8_t>(value); }
+  void WriteWord(std::uint16_t value) {
+    std::uint8_t* p = Put(2);
+    p[0] = static_cast<std::uint8_t>(value);
+    p[1] = static_cast<std::uint8_t>(value >> 8);
+  }
+  void WriteInt32(std::int32_t value) { WriteLongWord(static_cast<std::uint32_t>(value)); }
+  void WriteLongWord(std::uint32_t value) {
+    std::uint8_t* p = Put(4);
+    p[0] = static_cast<std::uint8_t>(value);
+    p[1] = static_cast<std::uint8_t>(value >> 8);
+    p[2] = static_cast<std::uint8_t>(value >> 16);
+    p[3] = static_cast<std::uint8_t>(value >> 24);
+  }
   // Exactly the bytes of `bytes`, no length byte.
   void WriteBytes(std::string_view bytes);
   // A length byte and the bytes; `what` names the value in a refusal.
@@ -42,18 +56,34 @@ class TvLangWriter {
   void CheckLimit(std::size_t value, std::size_t limit, std::string_view what);
   // The mirror of the reader's Skip: `count` zero bytes.
   void WriteZeros(std::size_t count);
+  // Room for the next `count` bytes, for a caller that fills every one of them in place
+  // before the next write.
+  std::uint8_t* WriteInPlace(std::size_t count) { return Put(count); }
 
-  const std::vector<std::uint8_t>& Bytes() const { return FBytes; }
-  std::vector<std::uint8_t> TakeBytes() { return std::move(FBytes); }
+  // Room for `count` bytes in all, so that writing that many allocates once.
+  void Reserve(std::size_t count);
+  // The bytes written; the writer is empty after.
+  TByteBuffer TakeBytes();
 
   // Refuses the file with `what` at the current offset.
   [[noreturn]] void Refuse(std::string_view what) const;
 
  private:
   // The one place that grows the output: room for `count` more bytes, given to fill.
-  std::uint8_t* Put(std::size_t count);
+  std::uint8_t* Put(std::size_t count) {
+    if (count > FCapacity - FUsed) Grow(count);
+    auto* room = reinterpret_cast<std::uint8_t*>(FBytes.get()) + FUsed;
+    FUsed += count;
+    return room;
+  }
+  void Grow(std::size_t count);
+  void Resize(std::size_t capacity);
 
-  std::vector<std::uint8_t> FBytes;
+  // Not zero-filled first: every byte is written before it is given out. The first FUsed of
+  // FCapacity bytes are written.
+  std::unique_ptr<char[]> FBytes;
+  std::size_t FCapacity = 0;
+  std::size_t FUsed = 0;
   std::string FFileName;
   std::string_view FSection;
 };

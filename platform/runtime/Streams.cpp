@@ -314,6 +314,10 @@ void TAtomicFileStream::Commit() {
   if (::rename(FTempName.c_str(), FTargetName.c_str()) != 0) throw EWriteError(FFileName, errno);
   ForgetUnfinishedFile(FTempName.c_str());
   FTempName.clear();
+  // The old file has no name left: let it go now, so that the system frees it before the
+  // directory's flush and that flush makes both changes durable at once, as a plain rename
+  // over it would.
+  CloseHandle(FTargetLock);
   SyncDirectory();
 }
 
