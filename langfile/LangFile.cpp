@@ -282,13 +282,24 @@ int TvLangFile::FindIdent(std::uint16_t ident) const {
 }
 
 int TvLangFile::SearchIdent(std::uint16_t ident, int low, int high) const {
-  if (high < low) return -1;
-  if (high == low) return Idents(low).Ident == ident ? low : -1;
-  const int middle = low + (high - low) / 2;
-  const std::uint16_t found = Idents(middle).Ident;
-  if (found > ident) return SearchIdent(ident, low, middle - 1);
-  if (found < ident) return SearchIdent(ident, middle + 1, high);
-  return middle;
+  // A position outside the table raises, as Idents does; checked here, where it inlines,
+  // since this runs for every text a program shows.
+  const auto identAt = [this](int position) {
+    if (position < 0 || position >= IdentCount()) throw EListError();
+    return FIdents[static_cast<std::size_t>(position)].Ident;
+  };
+  while (low < high) {
+    const int middle = low + (high - low) / 2;
+    const std::uint16_t found = identAt(middle);
+    if (found > ident) {
+      high = middle - 1;
+    } else if (found < ident) {
+      low = middle + 1;
+    } else {
+      return middle;
+    }
+  }
+  return low == high && identAt(low) == ident ? low : -1;
 }
 
 int TvLangFile::FindPropIdent(std::string_view key, std::string_view path) {
