@@ -77,7 +77,7 @@ class TWindowTexts {
     if (comp < 0) return;
     const TvPropList& paths = file.Props().PropList(comp);
     for (int p = 0; p < paths.Count(); ++p) {
-      const std::string& path = paths.Strings(p);
+      const std::string path(paths.Strings(p));
       if (!IsAscii(path)) {
         FIndexOnly = true;
         return;

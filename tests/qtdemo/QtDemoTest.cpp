@@ -246,7 +246,7 @@ TEST_F(QtDemoTest, EveryFiledTextReachesTheWindows) {
     for (int w = 0; w < windows.Count(); ++w) {
       const TvPropList& paths = file.Props().PropList(w);
       for (int p = 0; p < paths.Count(); ++p, ++filed) {
-        const std::string key = windows.Strings(w) + "|" + paths.Strings(p);
+        const std::string key = windows.Strings(w) + "|" + std::string(paths.Strings(p));
         const std::string str = file.StrAt(file.FindIdent(paths.Idents(p))).Str();
         ASSERT_EQ(live.count(key), 1u) << language << ": " << key;
         EXPECT_EQ(live.at(key), str) << language << ": " << key;
