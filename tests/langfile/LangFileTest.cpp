@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "langfile/LangFile.h"
 #include "langfile/LangFileErrors.h"
 #include "langfile/LangFileNameToPath.h"
@@ -340,6 +342,19 @@ TEST(LangFileReadTest, PropertyIndexInAnyOrderWithRepeats) {
   EXPECT_EQ(form1.Strings(0), "A.Caption");
   EXPECT_EQ(form1.Idents(0), 3);
   EXPECT_EQ(props.PropList(1).Count(), 2);
+}
+
+// A loaded file's texts view its own copy of the bytes; a record copied out owns its text.
+TEST(LangFileReadTest, TextsOutliveTheBytesGivenAndCopiesOutliveTheFile) {
+  TvIdentRec copy;
+  {
+    TBytes bytes = WithIdents({{1, "one"}, {2, "two"}});
+    auto file = Parse(bytes);
+    std::fill(bytes.begin(), bytes.end(), 'x');
+    EXPECT_EQ(file->Idents(1).Str, "two");
+    copy = file->Idents(0);
+  }
+  EXPECT_EQ(copy.Str, "one");
 }
 
 TEST(LangFileReadTest, IdentifierLookups) {
