@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "langfile/LangProps.h"
+#include "platform/runtime/Concat.h"
 
 namespace vessa {
 namespace {
@@ -104,7 +105,7 @@ TEST(LangPropsOrderTest, KeysAndPathsArrivingInAnyOrderAreSorted) {
   TvLangProps props;
   const char* keys[] = {"Zeta", "alpha", "Мир", "Beta", "ALPHA", "мир"};
   for (int i = 0; i < 6; ++i) {
-    props.Add(keys[i], "P" + std::to_string(5 - i), static_cast<std::uint16_t>(i));
+    props.Add(keys[i], Concat({"P", std::to_string(5 - i)}), static_cast<std::uint16_t>(i));
   }
   ASSERT_EQ(props.Comps().Count(), 4);
   EXPECT_EQ(props.Comps().Strings(0), "alpha");

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/Concat.h"
 #include "tests/support/SampleHeader.h"
 #include "tests/support/TemporaryDirectory.h"
 #include "tools/lngtool/LangDocument.h"
@@ -113,8 +114,11 @@ class TToolTest : public ::testing::Test {
   // Runs a program, such as gettext's msgfmt, with its arguments.
   TRun RunProgram(const std::vector<std::string>& args) const {
     std::string command;
-    for (const std::string& arg : args) command += (command.empty() ? "" : " ") + ShellQuote(arg);
-    command += " </dev/null >" + ShellQuote(File(".out")) + " 2>" + ShellQuote(File(".err"));
+    for (const std::string& arg : args) {
+      if (!command.empty()) command += ' ';
+      command += ShellQuote(arg);
+    }
+    command += Concat({" </dev/null >", ShellQuote(File(".out")), " 2>", ShellQuote(File(".err"))});
     const int status = std::system(command.c_str());
     TRun run;
     run.Code = WIFEXITED(status) && WEXITSTATUS(status) < 126 ? WEXITSTATUS(status) : -1;
