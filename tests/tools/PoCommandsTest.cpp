@@ -382,7 +382,7 @@ TEST_F(PoCommandsTest, ImportRefusesBadSyntaxAndABadFontComment) {
 
 TEST_F(PoCommandsTest, ImportRefusesAFontPastNumber65535NamingTheEntry) {
   const std::string base = WriteLang("english.lng", [](TLangDocument& f) {
-    for (int i = 0; i < 65535; ++i) f.AppendFont("F" + std::to_string(i), 8, 0);
+    for (int i = 0; i < 65535; ++i) f.AppendFont(Concat({"F", std::to_string(i)}), 8, 0);
     f.AppendIdent(21, "Quit?", 0);
   });
   Write("ru.po", PoText(Message("#21", "Quit?", "Выйти?", "# font: Courier New,12,italic\n")));
