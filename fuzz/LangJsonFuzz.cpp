@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TJson json;
   try {
     json = TJson::parse(data, data + size);
-  } catch (const TJson::parse_error&) {
+  } catch (const TJson::exception&) {  // not JSON, or a number no value holds
     return 0;
   }
   std::vector<std::uint8_t> built;

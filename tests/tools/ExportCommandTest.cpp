@@ -174,10 +174,15 @@ TEST_F(ExportCommandTest, BuildRefusesJsonThatDoesNotFitNamingThePath) {
     EXPECT_NE(run.Err.find(c.Message), std::string::npos) << run.Err;
     EXPECT_FALSE(Exists("bad.lng"));
   }
-  Write("syntax.json", std::string("{\"Format\": "));
-  const TRun syntax = Run({"build", File("syntax.json"), "-o", File("bad.lng")});
-  EXPECT_EQ(syntax.Code, 2);
-  EXPECT_NE(syntax.Err.find("not JSON"), std::string::npos);
+  // Text that does not parse, a number too large for any value included.
+  for (const char* text : {"{\"Format\": ", "{\"Format\": 1e99999}"}) {
+    SCOPED_TRACE(text);
+    Write("unparsable.json", text);
+    const TRun run = Run({"build", File("unparsable.json"), "-o", File("bad.lng")});
+    EXPECT_EQ(run.Code, 2);
+    EXPECT_NE(run.Err.find(File("unparsable.json") + ": not JSON"), std::string::npos) << run.Err;
+    EXPECT_FALSE(Exists("bad.lng"));
+  }
 }
 
 }  // namespace

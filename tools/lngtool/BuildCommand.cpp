@@ -13,7 +13,7 @@ TJson ParseJson(const std::string& path) {
   const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
   try {
     return TJson::parse(bytes.begin(), bytes.end());
-  } catch (const TJson::parse_error& e) {
+  } catch (const TJson::exception& e) {  // a syntax error, or a number no value holds
     throw ELngTool(path + ": not JSON: " + e.what(), ExitError);
   }
 }

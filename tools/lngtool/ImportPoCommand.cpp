@@ -130,7 +130,7 @@ void ApplyPoLocale(const TPoFile& po, TLangDocument& file, const TTextCodec& cod
   if (locale.empty()) return;
   try {
     LocaleFromJson(TJson::parse(locale), file.Header(), codec, "X-Lng-Locale");
-  } catch (const TJson::parse_error& e) {
+  } catch (const TJson::exception& e) {  // a syntax error, or a number no value holds
     problems.Add(std::string("X-Lng-Locale: not JSON: ") + e.what());
   } catch (const ELngTool& e) {
     problems.Add(e.Message());
