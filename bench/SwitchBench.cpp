@@ -101,6 +101,18 @@ class TSwitchFixture {
   std::size_t TextCount() const { return FTexts.size(); }
 
  private:
+  // A label or a button: its caption and hint, both shown in its font.
+  template <class TCaptioned>
+  void AddCaptionedControl(const std::string& name) {
+    auto* control = new TCaptioned(FForm.get());
+    control->SetName(name);
+    control->SetParent(FForm.get());
+    AddText(
+        name + ".Caption", [control](std::string s) { control->SetCaption(s); }, control->Font());
+    AddText(
+        name + ".Hint", [control](std::string s) { control->SetHint(s); }, control->Font());
+  }
+
   void AddText(std::string path, std::function<void(std::string)> set, TFont* font) {
     TBenchText text;
     text.Texts[0] = Translation(0, path);
@@ -120,30 +132,12 @@ class TSwitchFixture {
     for (int i = 0; i < controls; ++i) {
       const std::string name = std::to_string(i);
       switch (i % 4) {
-        case 0: {
-          auto* label = new TLabel(FForm.get());
-          label->SetName("Label" + name);
-          label->SetParent(FForm.get());
-          AddText(
-              label->Name() + ".Caption", [label](std::string s) { label->SetCaption(s); },
-              label->Font());
-          AddText(
-              label->Name() + ".Hint", [label](std::string s) { label->SetHint(s); },
-              label->Font());
+        case 0:
+          AddCaptionedControl<TLabel>("Label" + name);
           break;
-        }
-        case 1: {
-          auto* button = new TButton(FForm.get());
-          button->SetName("Button" + name);
-          button->SetParent(FForm.get());
-          AddText(
-              button->Name() + ".Caption", [button](std::string s) { button->SetCaption(s); },
-              button->Font());
-          AddText(
-              button->Name() + ".Hint", [button](std::string s) { button->SetHint(s); },
-              button->Font());
+        case 1:
+          AddCaptionedControl<TButton>("Button" + name);
           break;
-        }
         case 2: {
           auto* list = new TListBox(FForm.get());
           list->SetName("ListBox" + name);
