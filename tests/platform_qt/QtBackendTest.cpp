@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
@@ -187,8 +188,12 @@ TEST_F(QtBackendTest, ARunOfChangesPaintsNothingUntilItEnds) {
     label.SetCaption("Etikett");
     label.Font()->SetSize(14);
     button.SetCaption("Sprache");
-    // Texts of a list's viewport and of the menu bar, which paint apart from the client.
-    Find<TListBox>("ListBox1").Items()->SetText("Englisch\r\nRussisch\r\nUkrainisch\r\n");
+    // Texts of a list's viewport and of the menu bar, which paint apart from the client; the
+    // list's new font and texts need both its scroll bars, which it lays out in the run.
+    auto& listBox = Find<TListBox>("ListBox1");
+    listBox.Font()->SetSize(20);
+    listBox.Items()->SetText(
+        "Englisch\r\nRussisch\r\nUkrainisch mit einem langen Namen\r\nDeutsch\r\n");
     Find<TMenuItem>("File1").SetCaption("&Datei");
     QTest::qWait(20);
     EXPECT_EQ(WidgetOf<QLabel>(label).text(), "Etikett") << "the widgets take every change";
@@ -205,6 +210,12 @@ TEST_F(QtBackendTest, ARunOfChangesPaintsNothingUntilItEnds) {
   for (int paints = -1; paints != counter.Paints;) {
     paints = counter.Paints;
     QTest::qWait(50);
+  }
+  // The list shows a scroll bar exactly where its items need one.
+  const auto& list = WidgetOf<QListWidget>(Find<TListBox>("ListBox1"));
+  for (const QScrollBar* bar : {list.horizontalScrollBar(), list.verticalScrollBar()}) {
+    EXPECT_TRUE(bar->isVisibleTo(&list)) << bar->orientation();
+    EXPECT_GT(bar->maximum(), 0) << bar->orientation();
   }
   // The screen shows every change: the same picture as the window rendered afresh.
   const QImage shown = window.screen()->grabWindow(window.winId()).toImage();

@@ -14,6 +14,7 @@
 
 #include "platform/backends/qt/QtBackend.h"
 #include "platform/backends/qt/QtFont.h"
+#include "platform/backends/qt/QtFormWindow.h"
 #include "platform/backends/qt/QtGraphics.h"
 #include "platform/backends/qt/QtPanel.h"
 #include "platform/backends/qt/QtUserAct.h"
@@ -77,6 +78,18 @@ void SetRoles(QWidget& widget, std::initializer_list<QPalette::ColorRole> roles,
   if (!unchanged) widget.setPalette(palette);
 }
 
+// A list lays out its items again for new texts or a new font, by default later, after the
+// window has painted it with the old layout, so that it paints twice. Within a run of
+// changes the window lays it out once, when the run ends, with all the run's changes;
+// outside a run a new font is laid out now, and new texts as Qt lays them out.
+enum class TItemsLayout { Now, AsQtDoes };
+
+void LayOutItems(QAbstractItemView& view, TItemsLayout outsideRun) {
+  auto* window = qobject_cast<TQtFormWindow*>(view.window());
+  if (window != nullptr && window->LayOutItemsWhenUpdateEnds(view)) return;
+  if (outsideRun == TItemsLayout::Now) view.doItemsLayout();
+}
+
 void SetFont(QWidget& widget, const QFont& font) {
   const QFont& current = widget.font();
   const bool unchanged = widget.testAttribute(Qt::WA_SetFont) &&
@@ -84,10 +97,9 @@ void SetFont(QWidget& widget, const QFont& font) {
                          font.resolve(current) == current;
   if (unchanged) return;
   widget.setFont(font);
-  // A list lays out its items again for a new font, by default later, after the window has
-  // painted it with the old layout, so that it paints twice. Laid out now, within a batch of
-  // changes, it is painted once, when the batch ends.
-  if (auto* view = qobject_cast<QAbstractItemView*>(&widget)) view->doItemsLayout();
+  if (auto* view = qobject_cast<QAbstractItemView*>(&widget)) {
+    LayOutItems(*view, TItemsLayout::Now);
+  }
 }
 
 void ApplyFont(const TControl& control, QWidget& widget) {
@@ -208,13 +220,14 @@ void ShowListItems(const TStrings& items, QListWidget& widget) {
   if (widget.count() != items.Count()) {
     widget.clear();
     widget.addItems(ToQStringList(items));
-    return;
+  } else {
+    for (int i = 0; i < items.Count(); ++i) {
+      const QString text = ToQString(items.Strings(i));
+      QListWidgetItem& item = *widget.item(i);
+      if (item.text() != text) item.setText(text);
+    }
   }
-  for (int i = 0; i < items.Count(); ++i) {
-    const QString text = ToQString(items.Strings(i));
-    QListWidgetItem& item = *widget.item(i);
-    if (item.text() != text) item.setText(text);
-  }
+  LayOutItems(widget, TItemsLayout::AsQtDoes);
 }
 
 void ApplyListBox(const TListBox& listBox, QListWidget& widget, TChange change,

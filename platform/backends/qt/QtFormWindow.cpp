@@ -3,8 +3,11 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QListView>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <algorithm>
 
 #include "platform/backends/qt/QtFont.h"
@@ -42,6 +45,34 @@ Qt::WindowFlags FlagsFor(TFormBorderStyle style, TBorderIcons icons) {
 QPoint CentredIn(const QRect& area, const QSize& size) {
   return {area.x() + (area.width() - size.width()) / 2,
           area.y() + (area.height() - size.height()) / 2};
+}
+
+// Lays out the items of `view` and its scroll bars once. A list view lays out its scroll
+// bars itself right after it has set their ranges; yet every range that changes also queues
+// a layout of its own, and a bar shown or hidden, or a viewport given a new font, posts one
+// more. Each of those layouts raises the bars, which costs Qt a walk over every widget
+// stacked above the list in its parent, and changes geometry after the window has painted,
+// so that it paints again. While both bars are at the start of their ranges, which a list's
+// ranges always include, no new range can move them: their signals are then held back, and
+// the layouts posted so far are dropped, since the list has just done what they ask for.
+void LayOutItems(QAbstractItemView& view) {
+  QScrollBar& across = *view.horizontalScrollBar();
+  QScrollBar& down = *view.verticalScrollBar();
+  const auto* list = qobject_cast<QListView*>(&view);
+  const bool laysOutBars = list != nullptr && list->movement() == QListView::Static &&
+                           !list->isWrapping() && across.value() == across.minimum() &&
+                           down.value() == down.minimum() && across.minimum() == 0 &&
+                           down.minimum() == 0;
+  if (!laysOutBars) {
+    view.doItemsLayout();
+    return;
+  }
+  {
+    const QSignalBlocker quietAcross(across);
+    const QSignalBlocker quietDown(down);
+    view.doItemsLayout();
+  }
+  QCoreApplication::removePostedEvents(&view, QEvent::LayoutRequest);
 }
 
 }  // namespace
@@ -122,6 +153,13 @@ void TQtFormWindow::BeginUpdate() {
 void TQtFormWindow::EndUpdate() {
   if (FUpdateDepth == 0) return;
   if (--FUpdateDepth > 0) return;
+  // Laid out while the window still paints nothing, so that it paints once, with the
+  // lists' final layout.
+  std::vector<QPointer<QAbstractItemView>> views;
+  views.swap(FItemLayouts);
+  for (const QPointer<QAbstractItemView>& view : views) {
+    if (view != nullptr) LayOutItems(*view);
+  }
   // setUpdatesEnabled(true) would mark every widget of the window stale on its own, and the
   // window would merge thousands of regions before it paints. The block is lifted widget by
   // widget as Qt lifts it, without those marks, and the whole picture is marked stale at
@@ -133,6 +171,13 @@ void TQtFormWindow::EndUpdate() {
   FClient->lower();
   FClient->raise();
   update();
+}
+
+bool TQtFormWindow::LayOutItemsWhenUpdateEnds(QAbstractItemView& view) {
+  if (FUpdateDepth == 0) return false;
+  // A list's font and items change one after the other.
+  if (FItemLayouts.empty() || FItemLayouts.back() != &view) FItemLayouts.emplace_back(&view);
+  return true;
 }
 
 void TQtFormWindow::EnableUpdates(QWidget& widget) {

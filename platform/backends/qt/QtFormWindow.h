@@ -9,10 +9,13 @@
 // (UserClose) and the window stays until the model hides it; Enter and Esc that no control
 // takes press the form's default and cancel buttons (UserPressEnter, UserPressEscape).
 
+#include <QPointer>
 #include <QWidget>
+#include <vector>
 
 #include "platform/backends/qt/QtMenuMirror.h"
 
+class QAbstractItemView;
 class QMenuBar;
 
 namespace vessa {
@@ -53,6 +56,10 @@ class TQtFormWindow : public QWidget {
   // once when the outermost update ends. An EndUpdate without a BeginUpdate does nothing.
   void BeginUpdate();
   void EndUpdate();
+  // Within a run of changes, lays out the items of `view`, a widget of this window, once the
+  // run ends, with every change the run made to them, and returns true. Returns false
+  // outside a run.
+  bool LayOutItemsWhenUpdateEnds(QAbstractItemView& view);
 
   // Shows the window as the model's Show or ShowModal asks: modal or not, placed by the
   // form's Position; `mainWindow`, the main form's window or null, is what
@@ -77,6 +84,7 @@ class TQtFormWindow : public QWidget {
   QWidget* FClient;    // child of the window
   TQtMenuMirror FMenuMirror;
   int FUpdateDepth = 0;
+  std::vector<QPointer<QAbstractItemView>> FItemLayouts;  // views to lay out when the run ends
 };
 
 }  // namespace vessa
