@@ -147,6 +147,31 @@ TEST_F(QtBackendTest, LabelFontFollowsTheModel) {
   EXPECT_EQ(widget.palette().color(QPalette::WindowText), QColor(0x80, 0, 0));
 }
 
+TEST_F(QtBackendTest, ALabelFillsItsRectangleWithItsColourUnlessTransparent) {
+  auto& label = Find<TLabel>("Label1");
+  Form->Show();
+  TQtFormWindow& window = Window();
+  const QWidget& widget = WidgetOf<QLabel>(label);
+  // The last pixel of the label's rectangle, which its text leaves free.
+  const QPoint corner = widget.mapTo(&window, QPoint(widget.width() - 1, widget.height() - 1));
+  const QColor form = window.Client()->palette().color(QPalette::Window);
+  const struct {
+    TColor Color;
+    bool Transparent;
+    QColor Shown;
+  } cases[] = {
+      {clYellow, false, QColor(Qt::yellow)},
+      {clYellow, true, form},
+      {clLime, false, QColor(Qt::green)},
+  };
+  for (const auto& c : cases) {
+    label.SetColor(c.Color);
+    label.SetTransparent(c.Transparent);
+    EXPECT_EQ(window.grab().toImage().pixelColor(corner), c.Shown)
+        << "transparent: " << c.Transparent;
+  }
+}
+
 // Counts the paint events of a window and of every widget inside it.
 class TPaintCounter : public QObject {
  public:
@@ -183,6 +208,7 @@ TEST_F(QtBackendTest, ARunOfChangesPaintsNothingUntilItEnds) {
     QTest::qWait(50);
   }
   counter.Paints = counter.WindowPaints = 0;
+  const QObjectList stacked = window.Client()->children();
   {
     const TUpdateBatch run(Form);
     label.SetCaption("Etikett");
@@ -211,6 +237,7 @@ TEST_F(QtBackendTest, ARunOfChangesPaintsNothingUntilItEnds) {
     paints = counter.Paints;
     QTest::qWait(50);
   }
+  EXPECT_EQ(window.Client()->children(), stacked) << "the widgets keep their stacking order";
   // The list shows a scroll bar exactly where its items need one.
   const auto& list = WidgetOf<QListWidget>(Find<TListBox>("ListBox1"));
   for (const QScrollBar* bar : {list.horizontalScrollBar(), list.verticalScrollBar()}) {

@@ -16,6 +16,7 @@
 #include "platform/backends/qt/QtFont.h"
 #include "platform/backends/qt/QtFormWindow.h"
 #include "platform/backends/qt/QtGraphics.h"
+#include "platform/backends/qt/QtLabel.h"
 #include "platform/backends/qt/QtPanel.h"
 #include "platform/backends/qt/QtUserAct.h"
 #include "platform/controls/Button.h"
@@ -142,7 +143,7 @@ void ApplyLabelGeometry(const TLabel& label, QLabel& widget) {
   }
 }
 
-void ApplyLabel(const TLabel& label, QLabel& widget, TChange change,
+void ApplyLabel(const TLabel& label, TQtLabel& widget, TChange change,
                 const TQtBackend& /*backend*/) {
   switch (change) {
     case TChange::Caption:
@@ -150,7 +151,7 @@ void ApplyLabel(const TLabel& label, QLabel& widget, TChange change,
       break;
     case TChange::Style:
       widget.setWordWrap(label.WordWrap());
-      widget.setAutoFillBackground(!label.Transparent());
+      widget.SetFillsBackground(!label.Transparent());
       break;
     case TChange::Color:
       SetRoles(widget, {QPalette::Window}, ToQColor(label.Color()));
@@ -165,7 +166,7 @@ void ApplyLabel(const TLabel& label, QLabel& widget, TChange change,
 }
 
 QWidget* CreateLabel(QWidget& parent, const TQtBackend& /*backend*/) {
-  auto* widget = new QLabel(&parent);
+  auto* widget = new TQtLabel(&parent);
   widget->setTextFormat(Qt::PlainText);
   widget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return widget;
@@ -417,7 +418,8 @@ using TKindTable = std::unordered_map<const TClass*, TQtControlKind>;
 
 const TKindTable& Kinds() {
   static const TKindTable kinds{
-      {&TLabel::StaticClass(), {CreateLabel, ApplyAs<TLabel, QLabel, ApplyLabel, TPlacement::Own>}},
+      {&TLabel::StaticClass(),
+       {CreateLabel, ApplyAs<TLabel, TQtLabel, ApplyLabel, TPlacement::Own>}},
       {&TButton::StaticClass(), {CreateButton, ApplyAs<TButton, QPushButton, ApplyButton>}},
       {&TListBox::StaticClass(), {CreateListBox, ApplyAs<TListBox, QListWidget, ApplyListBox>}},
       {&TComboBox::StaticClass(), {CreateComboBox, ApplyAs<TComboBox, QComboBox, ApplyComboBox>}},

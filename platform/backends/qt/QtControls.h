@@ -2,8 +2,9 @@
 
 // The widgets of the model's controls, one Qt widget per control:
 //
-//   TLabel     QLabel, plain text; "&" marks an accelerator and "&&" shows one ampersand;
-//              AutoSize sizes it to its caption (to its width's lines under WordWrap)
+//   TLabel     TQtLabel, a QLabel of plain text; "&" marks an accelerator and "&&" shows one
+//              ampersand; AutoSize sizes it to its caption (to its width's lines under
+//              WordWrap)
 //   TButton    QPushButton; Default makes it the default button; a click is UserClick
 //   TListBox   QListWidget, one selection; the user's selection is UserSelect
 //   TComboBox  QComboBox, editable only for csDropDown; the user's pick (the `activated`
