@@ -50,12 +50,11 @@ QPoint CentredIn(const QRect& area, const QSize& size) {
 // Lays out the items of `view` and its scroll bars once. A list view lays out its scroll
 // bars itself right after it has set their ranges; yet every range that changes also queues
 // a layout of its own, and a bar shown or hidden, or a viewport given a new font, posts one
-// more. Each of those layouts raises the bars, which costs Qt a walk over every widget
-// stacked above the list in its parent, and changes geometry after the window has painted,
-// so that it paints again. While both bars are at the start of their ranges, which a list's
-// ranges always include, no new range can move them: their signals are then held back, and
-// the layouts posted so far are dropped, since the list has just done what they ask for.
-void LayOutItems(QAbstractItemView& view) {
+// more, each of which changes geometry after the window has painted, so that it paints
+// again. While both bars are at the start of their ranges, which a list's ranges always
+// include, no new range can move them: their signals are then held back, and the layouts
+// posted so far are dropped, since the list has just done what they ask for.
+void LayOutItemsAndBars(QAbstractItemView& view) {
   QScrollBar& across = *view.horizontalScrollBar();
   QScrollBar& down = *view.verticalScrollBar();
   const auto* list = qobject_cast<QListView*>(&view);
@@ -73,6 +72,27 @@ void LayOutItems(QAbstractItemView& view) {
     view.doItemsLayout();
   }
   QCoreApplication::removePostedEvents(&view, QEvent::LayoutRequest);
+}
+
+// The widget stacked right above `widget` among its siblings, or null.
+QWidget* WidgetAbove(const QWidget& widget) {
+  const QObjectList& siblings = widget.parentWidget()->children();
+  for (qsizetype i = siblings.indexOf(&widget) + 1; i < siblings.size(); ++i) {
+    if (auto* sibling = qobject_cast<QWidget*>(siblings[i])) return sibling;
+  }
+  return nullptr;
+}
+
+// Each layout of a view's scroll bars raises them, and Qt's raise walks every widget stacked
+// above the view in its parent, thousands on a large form. Lifted to the top of the stack
+// for the layout (a lift that walks nothing, since Qt moves the widget before it looks)
+// and put back under the same sibling afterwards, the view has none above it meanwhile.
+// The window paints nothing in between.
+void LayOutItems(QAbstractItemView& view) {
+  QWidget* above = view.isWindow() ? nullptr : WidgetAbove(view);
+  if (above != nullptr) view.raise();
+  LayOutItemsAndBars(view);
+  if (above != nullptr) view.stackUnder(above);
 }
 
 }  // namespace
