@@ -74,6 +74,18 @@ void LayOutItemsAndBars(QAbstractItemView& view) {
   QCoreApplication::removePostedEvents(&view, QEvent::LayoutRequest);
 }
 
+// A scroll bar that a layout showed while the window painted nothing has posted itself and
+// its holder a repaint for when the window paints again; the window repaints whole at the
+// end of the run, so those would only paint the bars a second time.
+void DropBarRepaints(const QAbstractItemView& view) {
+  for (QScrollBar* bar : {view.horizontalScrollBar(), view.verticalScrollBar()}) {
+    QCoreApplication::removePostedEvents(bar, QEvent::UpdateLater);
+    if (QWidget* holder = bar->parentWidget(); holder != &view) {
+      QCoreApplication::removePostedEvents(holder, QEvent::UpdateLater);
+    }
+  }
+}
+
 // The widget stacked right above `widget` among its siblings, or null.
 QWidget* WidgetAbove(const QWidget& widget) {
   const QObjectList& siblings = widget.parentWidget()->children();
@@ -178,7 +190,9 @@ void TQtFormWindow::EndUpdate() {
   std::vector<QPointer<QAbstractItemView>> views;
   views.swap(FItemLayouts);
   for (const QPointer<QAbstractItemView>& view : views) {
-    if (view != nullptr) LayOutItems(*view);
+    if (view == nullptr) continue;
+    LayOutItems(*view);
+    DropBarRepaints(*view);
   }
   // setUpdatesEnabled(true) would mark every widget of the window stale on its own, and the
   // window would merge thousands of regions before it paints. The block is lifted widget by
