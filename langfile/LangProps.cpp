@@ -45,23 +45,15 @@ void TvLangProps::AddKey(std::string_view key) {
   FPropIndex = -1;
 }
 
-void TvLangProps::AddKey(std::string_view key, int pathsToCome) {
-  AddKey(key);
-  // Only a new component: a key a damaged file repeats grows its list as Add does.
-  FFilingList = &PropList(FCompIndex);
-  if (FFilingList->Count() == 0) FFilingList->Reserve(pathsToCome);
-}
-
-void TvLangProps::AddFromFile(std::string_view path, std::uint16_t ident) {
-  FPropIndex = FFilingList->AddFromFile(path, ident);
+void TvLangProps::AddFileEntries(std::size_t at, int count) {
+  PropList(FCompIndex).AddFileEntries(at, count);
 }
 
 bool TvLangProps::Find(std::string_view key, std::string_view path) {
   FCompIndex = LocateComp(key);
   FPropIndex = -1;
   if (FCompIndex == -1) return false;
-  int index;
-  if (PropList(FCompIndex).Find(path, index)) FPropIndex = index;
+  FPropIndex = PropList(FCompIndex).IndexOf(path);
   return FPropIndex != -1;
 }
 
@@ -78,7 +70,6 @@ void TvLangProps::Delete() {
 void TvLangProps::Clear(const char* fileBytes) {
   FComps.Clear();
   FFileBytes = fileBytes;
-  FFilingList = nullptr;
   FCompIndex = -1;
   FPropIndex = -1;
 }

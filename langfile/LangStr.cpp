@@ -4,6 +4,6 @@
 
 namespace vessa {
 
-const TvIdentRec& TvLangStr::Item() const { return FOwner.Idents(FIndex); }
+TvIdentRec TvLangStr::Item() const { return FOwner.Idents(FIndex); }
 
 }  // namespace vessa

@@ -23,9 +23,10 @@ class TvLangStr : public TObject {
   int Index() const { return FIndex; }
   void SetIndex(int index) { FIndex = index; }
 
-  // The entry at Index; raises EListError ("List index out of bounds") outside the table.
-  const TvIdentRec& Item() const;
-  const TvLangText& Str() const { return Item().Str; }
+  // The entry at Index, as TvLangFile::Idents gives it; raises EListError ("List index out
+  // of bounds") outside the table.
+  TvIdentRec Item() const;
+  TvLangText Str() const { return Item().Str; }
   std::uint16_t FontIndex() const { return Item().Font; }
 
  private:

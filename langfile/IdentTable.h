@@ -1,0 +1,47 @@
+#pragma once
+
+// A language file's identifier table. A loaded table is read where it stands in the file's
+// bytes, so that loading neither copies nor converts its entries; the first change copies it
+// into records of its own.
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "langfile/IdentRec.h"
+
+namespace vessa {
+
+class TvIdentTable {
+ public:
+  // Reads the table from `count` entries at `entries`, each an identifier, a string offset of
+  // `offsetSize` bytes (2 or 4) and a font number, with their strings in `pool`. The bytes
+  // must outlive the table or its next View, Assign or Clear, and hold a zero byte after
+  // `pool`.
+  void View(const char* entries, std::size_t count, int offsetSize, std::string_view pool);
+  void Assign(std::vector<TvIdentRec> records);
+  void Clear() { Assign({}); }
+
+  int Count() const { return static_cast<int>(FEntries ? FCount : FRecords.size()); }
+  // Unchecked: `position` must be within the table. An entry whose offset leaves the pool
+  // has an empty string.
+  std::uint16_t IdentAt(int position) const;
+  TvIdentRec At(int position) const;
+  // The records, for changes: a read table is copied into them first.
+  std::vector<TvIdentRec>& Records();
+
+ private:
+  const char* EntryAt(int position) const {
+    return FEntries + static_cast<std::size_t>(position) * FEntrySize;
+  }
+
+  std::vector<TvIdentRec> FRecords;
+  const char* FEntries = nullptr;  // null while the records hold the table
+  std::size_t FCount = 0;
+  std::size_t FEntrySize = 0;
+  int FOffsetSize = 0;
+  std::string_view FPool;
+};
+
+}  // namespace vessa
