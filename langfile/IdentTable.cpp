@@ -21,6 +21,7 @@ void TvIdentTable::View(const char* entries, std::size_t count, int offsetSize,
   FOffsetSize = offsetSize;
   FEntrySize = 2 + static_cast<std::size_t>(offsetSize) + 2;
   FPool = pool;
+  FAscending.store(-1, std::memory_order_relaxed);
 }
 
 void TvIdentTable::Assign(std::vector<TvIdentRec> records) {
@@ -29,9 +30,19 @@ void TvIdentTable::Assign(std::vector<TvIdentRec> records) {
   FCount = 0;
 }
 
-std::uint16_t TvIdentTable::IdentAt(int position) const {
-  if (!FEntries) return FRecords[static_cast<std::size_t>(position)].Ident;
-  return static_cast<std::uint16_t>(LittleEndianAt(EntryAt(position), 2));
+int TvIdentTable::DensePosition(std::uint16_t ident) const {
+  if (FEntries == nullptr || FCount == 0) return -1;
+  int ascending = FAscending.load(std::memory_order_relaxed);
+  if (ascending == -1) {
+    ascending = 1;
+    for (int i = 1; i < Count() && ascending == 1; ++i) {
+      ascending = IdentAt(i - 1) < IdentAt(i) ? 1 : 0;
+    }
+    FAscending.store(ascending, std::memory_order_relaxed);
+  }
+  if (ascending == 0) return -1;
+  const int position = ident - IdentAt(0);
+  return position >= 0 && position < Count() && IdentAt(position) == ident ? position : -1;
 }
 
 TvIdentRec TvIdentTable::At(int position) const {

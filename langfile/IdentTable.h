@@ -4,6 +4,7 @@
 // bytes, so that loading neither copies nor converts its entries; the first change copies it
 // into records of its own.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -22,12 +23,24 @@ class TvIdentTable {
   void View(const char* entries, std::size_t count, int offsetSize, std::string_view pool);
   void Assign(std::vector<TvIdentRec> records);
   void Clear() { Assign({}); }
+  TvIdentTable() = default;
+  TvIdentTable(const TvIdentTable&) = delete;
+  TvIdentTable& operator=(const TvIdentTable&) = delete;
 
   int Count() const { return static_cast<int>(FEntries ? FCount : FRecords.size()); }
   // Unchecked: `position` must be within the table. An entry whose offset leaves the pool
-  // has an empty string.
-  std::uint16_t IdentAt(int position) const;
+  // has an empty string. Defined here, so that a search inlines it.
+  std::uint16_t IdentAt(int position) const {
+    if (FEntries == nullptr) return FRecords[static_cast<std::size_t>(position)].Ident;
+    const auto* entry = reinterpret_cast<const std::uint8_t*>(EntryAt(position));
+    return static_cast<std::uint16_t>(entry[0] | (entry[1] << 8));
+  }
   TvIdentRec At(int position) const;
+  // The position of `ident` in a read table whose identifiers ascend strictly and stand at
+  // their distance from the first (as a file made by capture numbers them), found without a
+  // search; -1 when the table is no such table there. Where it finds one, a binary search
+  // finds the same, the only entry with `ident`.
+  int DensePosition(std::uint16_t ident) const;
   // The records, for changes: a read table is copied into them first.
   std::vector<TvIdentRec>& Records();
 
@@ -42,6 +55,9 @@ class TvIdentTable {
   std::size_t FEntrySize = 0;
   int FOffsetSize = 0;
   std::string_view FPool;
+  // Whether a read table's identifiers ascend strictly: -1 until the first DensePosition.
+  // Working it out again gives the same answer, so threads that race to it agree.
+  mutable std::atomic<int> FAscending{-1};
 };
 
 }  // namespace vessa

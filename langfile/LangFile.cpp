@@ -190,18 +190,9 @@ void TvLangFile::ReadPropIndex(TvLangReader& reader, std::vector<TFiledIdent>& f
     if (reader.Diagnosing()) {
       CheckPaths(reader, key, propCount, filed);
     } else {
-      SkipPaths(reader, propCount);
+      reader.SkipStringWordEntries(propCount);
     }
     FProps.AddFileEntries(firstPath, propCount);
-  }
-}
-
-void TvLangFile::SkipPaths(TvLangReader& reader, std::uint16_t count) {
-  // The same reads as CheckPaths, so that a file that ends early is refused at the same
-  // offset.
-  for (std::uint16_t p = 0; p < count; ++p) {
-    reader.Skip(reader.ReadByte());
-    reader.Skip(sizeof(std::uint16_t));
   }
 }
 
@@ -301,7 +292,8 @@ void TvLangFile::ApplyLocale() const {
 
 int TvLangFile::FindIdent(std::uint16_t ident) const {
   if (IdentCount() == 0) return -1;
-  return SearchIdent(ident, 0, IdentCount() - 1);
+  const int dense = FIdents.DensePosition(ident);
+  return dense != -1 ? dense : SearchIdent(ident, 0, IdentCount() - 1);
 }
 
 int TvLangFile::SearchIdent(std::uint16_t ident, int low, int high) const {
@@ -347,7 +339,9 @@ const TvFontItem& TvLangFile::Fonts(int index) const {
 
 TvIdentRec TvLangFile::Idents(int index) const {
   if (index < 0 || index >= IdentCount()) throw EListError();
-  return FIdents.At(index);
+  TvIdentRec copy = FIdents.At(index);
+  copy.Str = TvLangText(copy.Str.Bytes());
+  return copy;
 }
 
 }  // namespace vessa

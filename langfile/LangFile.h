@@ -77,10 +77,11 @@ class TvLangFile : public TObject {
   const TvFontItem& Fonts(int index) const;
 
   int IdentCount() const { return FIdents.Count(); }
-  // Identifier table entry `index`, in table order; raises EListError outside the table. Its
-  // string views the table's: it lasts until the entry changes or the file is reloaded or
-  // destroyed.
+  // A copy of identifier table entry `index`, in table order, which owns its string; raises
+  // EListError outside the table.
   TvIdentRec Idents(int index) const;
+  // The table itself, for readers that view its strings rather than copy them.
+  const TvIdentTable& IdentTable() const { return FIdents; }
 
   TvLangProps& Props() { return FProps; }
   const TvLangProps& Props() const { return FProps; }
@@ -127,8 +128,7 @@ class TvLangFile : public TObject {
   void Parse(TvLangReader& reader);
   void ReadNames(TvLangReader& reader);
   void ReadPropIndex(TvLangReader& reader, std::vector<TFiledIdent>& filed);
-  // The paths of one component: passed over, or, for a diagnostic load, read and checked.
-  void SkipPaths(TvLangReader& reader, std::uint16_t count);
+  // The paths of one component read and checked, for a diagnostic load.
   void CheckPaths(TvLangReader& reader, std::string_view key, std::uint16_t count,
                   std::vector<TFiledIdent>& filed);
   // Gives the offset of the table's first entry; `count` is set to the number of entries.

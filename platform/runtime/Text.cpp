@@ -143,6 +143,27 @@ std::uint64_t HashBytes(const unsigned char* bytes, std::size_t size) {
   return Mix(h, 0);
 }
 
+// HashBytes of the lower-cased text, for a text that is all ASCII (its folded form), without
+// writing that form down; false for any other text.
+bool HashAscii(std::string_view text, std::uint64_t& hash) {
+  std::uint64_t h = text.size();
+  std::size_t i = 0;
+  for (; i + sizeof(std::uint64_t) <= text.size(); i += sizeof(std::uint64_t)) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, sizeof word);
+    if ((word & kAsciiHighBits) != 0) return false;
+    h = Mix(h, AsciiLower8(word));
+  }
+  if (i < text.size()) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + i, text.size() - i);
+    if ((word & kAsciiHighBits) != 0) return false;
+    h = Mix(h, AsciiLower8(word));
+  }
+  hash = Mix(h, 0);
+  return true;
+}
+
 struct CaseMapCloser {
   void operator()(UCaseMap* map) const { ucasemap_close(map); }
 };
@@ -203,6 +224,8 @@ int AnsiCompareText(std::string_view a, std::string_view b) {
 bool AnsiSameText(std::string_view a, std::string_view b) { return AnsiCompareText(a, b) == 0; }
 
 std::uint64_t AnsiTextHash(std::string_view text) {
+  std::uint64_t hash;
+  if (HashAscii(text, hash)) return hash;
   // A character takes at most four bytes folded, and an ASCII byte one.
   constexpr std::size_t kOnStack = 256;
   unsigned char onStack[kOnStack * 4];
