@@ -4,11 +4,15 @@ namespace vessa {
 
 namespace {
 
-std::uint32_t LittleEndianAt(const char* bytes, int size) {
+std::uint16_t WordAt(const char* bytes) {
   const auto* p = reinterpret_cast<const std::uint8_t*>(bytes);
-  std::uint32_t value = 0;
-  for (int i = size - 1; i >= 0; --i) value = (value << 8) | p[i];
-  return value;
+  return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
+
+std::uint32_t LongWordAt(const char* bytes) {
+  const auto* p = reinterpret_cast<const std::uint8_t*>(bytes);
+  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
 }  // namespace
@@ -30,19 +34,11 @@ void TvIdentTable::Assign(std::vector<TvIdentRec> records) {
   FCount = 0;
 }
 
-int TvIdentTable::DensePosition(std::uint16_t ident) const {
-  if (FEntries == nullptr || FCount == 0) return -1;
-  int ascending = FAscending.load(std::memory_order_relaxed);
-  if (ascending == -1) {
-    ascending = 1;
-    for (int i = 1; i < Count() && ascending == 1; ++i) {
-      ascending = IdentAt(i - 1) < IdentAt(i) ? 1 : 0;
-    }
-    FAscending.store(ascending, std::memory_order_relaxed);
-  }
-  if (ascending == 0) return -1;
-  const int position = ident - IdentAt(0);
-  return position >= 0 && position < Count() && IdentAt(position) == ident ? position : -1;
+bool TvIdentTable::WorkOutAscending() const {
+  bool ascending = true;
+  for (int i = 1; i < Count() && ascending; ++i) ascending = IdentAt(i - 1) < IdentAt(i);
+  FAscending.store(ascending ? 1 : 0, std::memory_order_relaxed);
+  return ascending;
 }
 
 TvIdentRec TvIdentTable::At(int position) const {
@@ -53,9 +49,9 @@ TvIdentRec TvIdentTable::At(int position) const {
   }
   const char* entry = EntryAt(position);
   TvIdentRec rec;
-  rec.Ident = static_cast<std::uint16_t>(LittleEndianAt(entry, 2));
-  rec.Offset = LittleEndianAt(entry + 2, FOffsetSize);
-  rec.Font = static_cast<std::uint16_t>(LittleEndianAt(entry + 2 + FOffsetSize, 2));
+  rec.Ident = IdentAt(position);
+  rec.Offset = FOffsetSize == 2 ? WordAt(entry + 2) : LongWordAt(entry + 2);
+  rec.Font = WordAt(entry + 2 + FOffsetSize);
   // An offset that leaves the pool has no string to give. The zero byte the bytes hold after
   // the pool ends a string that has none.
   if (rec.Offset < FPool.size()) rec.Str = TvLangText::ViewUntilZero(FPool.data() + rec.Offset);

@@ -40,7 +40,11 @@ class TvIdentTable {
   // their distance from the first (as a file made by capture numbers them), found without a
   // search; -1 when the table is no such table there. Where it finds one, a binary search
   // finds the same, the only entry with `ident`.
-  int DensePosition(std::uint16_t ident) const;
+  int DensePosition(std::uint16_t ident) const {
+    if (FEntries == nullptr || FCount == 0 || !Ascending()) return -1;
+    const int position = ident - IdentAt(0);
+    return position >= 0 && position < Count() && IdentAt(position) == ident ? position : -1;
+  }
   // The records, for changes: a read table is copied into them first.
   std::vector<TvIdentRec>& Records();
 
@@ -49,14 +53,21 @@ class TvIdentTable {
     return FEntries + static_cast<std::size_t>(position) * FEntrySize;
   }
 
+  // Whether the read table's identifiers ascend strictly, worked out on the first call.
+  bool Ascending() const {
+    const int ascending = FAscending.load(std::memory_order_relaxed);
+    return ascending == -1 ? WorkOutAscending() : ascending == 1;
+  }
+  bool WorkOutAscending() const;
+
   std::vector<TvIdentRec> FRecords;
   const char* FEntries = nullptr;  // null while the records hold the table
   std::size_t FCount = 0;
   std::size_t FEntrySize = 0;
   int FOffsetSize = 0;
   std::string_view FPool;
-  // Whether a read table's identifiers ascend strictly: -1 until the first DensePosition.
-  // Working it out again gives the same answer, so threads that race to it agree.
+  // 1 or 0, or -1 until the first DensePosition. Working it out again gives the same answer,
+  // so threads that race to it agree.
   mutable std::atomic<int> FAscending{-1};
 };
 

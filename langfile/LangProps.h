@@ -52,10 +52,16 @@ class TvLangProps : public TObject {
   // for byte, else the search.
   int LocateComp(std::string_view key) const;
   int AddComp(std::string_view key);
+  // Makes the component at `index` (-1 for none) the remembered one.
+  void RememberComp(int index);
 
   TStringList FComps;
   const char* FFileBytes = nullptr;
   int FCompIndex = -1;
+  // The remembered component's list and key, kept beside its index: the walk of a form asks
+  // about one component many times in a row. Set anew whenever FComps changes.
+  TvPropList* FCompList = nullptr;
+  std::string_view FCompKey;
   int FPropIndex = -1;
 };
 

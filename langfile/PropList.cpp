@@ -98,8 +98,7 @@ void TvPropList::AddFileEntries(std::size_t at, int count) {
   FFiled.store(false, std::memory_order_release);
 }
 
-void TvPropList::FileEntriesOnce() const {
-  if (FFiled.load(std::memory_order_acquire)) return;
+void TvPropList::FileEntriesLocked() const {
   const std::lock_guard lock(FFiling);
   if (FFiled.load(std::memory_order_relaxed)) return;
   // Filing changes how the list holds its paths, not which paths it holds: to its readers the

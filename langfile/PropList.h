@@ -70,8 +70,12 @@ class TvPropList : public TObject {
   // Find, on a list whose file entries are filed.
   bool Search(std::string_view path, int& index) const;
   int File(std::string_view path, TItem item);
-  // Files the noted file entries once, for whichever reader comes first.
-  void FileEntriesOnce() const;
+  // Files the noted file entries once, for whichever reader comes first. Defined here: every
+  // read asks.
+  void FileEntriesOnce() const {
+    if (!FFiled.load(std::memory_order_acquire)) FileEntriesLocked();
+  }
+  void FileEntriesLocked() const;
   void FileEntries();
   void FileEntry(std::string_view path, std::uint16_t ident);
   void BuildHashIndex();

@@ -127,6 +127,25 @@ std::uint64_t Mix(std::uint64_t h, std::uint64_t word) {
   return h ^ (h >> 29);
 }
 
+// The bytes of `text` from `from` to its end (fewer than eight) as one word, the first byte
+// lowest, as both hashes below take a tail, so that they agree on every machine. A text of
+// eight bytes or more gives them in one load of its last eight.
+std::uint64_t TailWord(const char* text, std::size_t size, std::size_t from) {
+  const std::size_t count = size - from;
+  if constexpr (std::endian::native == std::endian::little) {
+    if (size >= sizeof(std::uint64_t)) {
+      std::uint64_t last;
+      std::memcpy(&last, text + size - sizeof last, sizeof last);
+      return last >> (8 * (sizeof last - count));
+    }
+  }
+  std::uint64_t value = 0;
+  for (std::size_t k = 0; k < count; ++k) {
+    value |= std::uint64_t{static_cast<unsigned char>(text[from + k])} << (8 * k);
+  }
+  return value;
+}
+
 std::uint64_t HashBytes(const unsigned char* bytes, std::size_t size) {
   std::uint64_t h = size;
   std::size_t i = 0;
@@ -135,11 +154,7 @@ std::uint64_t HashBytes(const unsigned char* bytes, std::size_t size) {
     std::memcpy(&word, bytes + i, sizeof word);
     h = Mix(h, word);
   }
-  if (i < size) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes + i, size - i);
-    h = Mix(h, word);
-  }
+  if (i < size) h = Mix(h, TailWord(reinterpret_cast<const char*>(bytes), size, i));
   return Mix(h, 0);
 }
 
@@ -155,8 +170,7 @@ bool HashAscii(std::string_view text, std::uint64_t& hash) {
     h = Mix(h, AsciiLower8(word));
   }
   if (i < text.size()) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, text.data() + i, text.size() - i);
+    const std::uint64_t word = TailWord(text.data(), text.size(), i);
     if ((word & kAsciiHighBits) != 0) return false;
     h = Mix(h, AsciiLower8(word));
   }
