@@ -96,7 +96,7 @@ void TvLangFile::LoadBuffer(TByteBuffer bytes, TLangFileProblems* problems) {
   FIsNew = bytes.Size == 0;
   if (FIsNew) return;
   // Nothing may view the bytes being replaced.
-  FIdents.clear();
+  FIdents.Clear();
   FProps.Clear();
   FBytes = std::move(bytes);
   TvLangReader reader({reinterpret_cast<const std::uint8_t*>(FBytes.Data.get()), FBytes.Size},
@@ -114,8 +114,9 @@ void TvLangFile::Parse(TvLangReader& reader) {
   ReadNames(reader);
   std::vector<TFiledIdent> filed;
   ReadPropIndex(reader, filed);
-  const std::size_t firstEntry = ReadIdentTable(reader);
-  ReadStringPool(reader, firstEntry);
+  std::uint16_t identCount = 0;
+  const std::size_t firstEntry = ReadIdentTable(reader, identCount);
+  ReadStringPool(reader, firstEntry, identCount);
   if (reader.Diagnosing()) ReportMissingIdents(reader, filed);
 }
 
@@ -184,76 +185,89 @@ void TvLangFile::ReadPropIndex(TvLangReader& reader, std::vector<TFiledIdent>& f
     const std::uint16_t propCount = reader.ReadCount(LangFormat::LeastPropBytes);
     // A component whose last path was removed is stored with no paths; it stays in the
     // index, so that saving the file again writes it as it was.
-    FProps.AddKey(key, propCount);
-    std::string_view previousPath;
-    for (std::uint16_t p = 0; p < propCount; ++p) {
-      const std::size_t pathOffset = reader.Offset();
-      const std::string_view path = reader.ReadByteString();
-      const std::size_t identOffset = reader.Offset();
-      const std::uint16_t ident = reader.ReadWord();
-      FProps.AddFromFile(path, ident);
-      if (reader.Diagnosing()) {
-        if (p > 0) CheckOrder(reader, pathOffset, previousPath, path, "property path");
-        filed.push_back({identOffset, ident, key, path});
-      }
-      previousPath = path;
+    FProps.AddKey(key);
+    const std::size_t firstPath = reader.Offset();
+    if (reader.Diagnosing()) {
+      CheckPaths(reader, key, propCount, filed);
+    } else {
+      reader.SkipStringWordEntries(propCount);
     }
+    FProps.AddFileEntries(firstPath, propCount);
   }
 }
 
-std::size_t TvLangFile::ReadIdentTable(TvLangReader& reader) {
+void TvLangFile::CheckPaths(TvLangReader& reader, std::string_view key, std::uint16_t count,
+                            std::vector<TFiledIdent>& filed) {
+  std::string_view previousPath;
+  for (std::uint16_t p = 0; p < count; ++p) {
+    const std::size_t pathOffset = reader.Offset();
+    const std::string_view path = reader.ReadByteString();
+    const std::size_t identOffset = reader.Offset();
+    const std::uint16_t ident = reader.ReadWord();
+    if (p > 0) CheckOrder(reader, pathOffset, previousPath, path, "property path");
+    filed.push_back({identOffset, ident, key, path});
+    previousPath = path;
+  }
+}
+
+std::size_t TvLangFile::ReadIdentTable(TvLangReader& reader, std::uint16_t& count) {
   reader.BeginSection(LangFormat::Section::Idents);
-  FIdents.clear();
   const std::size_t entrySize = LangFormat::IdentEntrySize(FOffsetSize);
-  const std::uint16_t count = reader.ReadCount(entrySize);
+  count = reader.ReadCount(entrySize);
   const std::size_t firstEntry = reader.Offset();
-  FIdents.resize(count);
-  for (std::uint16_t i = 0; i < count; ++i) {
-    const std::size_t entryOffset = reader.Offset();
-    TvIdentRec& rec = FIdents[i];
-    rec.Ident = reader.ReadWord();
-    rec.Offset = FOffsetSize == 2 ? reader.ReadWord() : reader.ReadLongWord();
-    rec.Font = reader.ReadWord();
-    if (reader.Diagnosing()) {
-      const std::string ident = "identifier " + std::to_string(rec.Ident);
-      const std::uint16_t previous = i > 0 ? FIdents[i - 1].Ident : 0;
-      if (i > 0 && rec.Ident == previous) {
-        reader.Report(entryOffset, ident + " is repeated; a look-up finds either entry");
-      } else if (i > 0 && rec.Ident < previous) {
-        reader.Report(entryOffset, ident + " is out of order (after " + std::to_string(previous) +
-                                       "); look-ups may miss it");
-      }
-      if (rec.Font > FontCount()) {
-        reader.Report(entryOffset, ident + " has font number " + std::to_string(rec.Font) +
-                                       ", above the font count " + std::to_string(FontCount()) +
-                                       "; no font");
-      }
-    }
+  // The entries are read where they stand, when asked for.
+  if (reader.Diagnosing()) {
+    CheckIdentTable(reader, count);
+  } else {
+    reader.Skip(count * entrySize);
   }
   return firstEntry;
 }
 
-void TvLangFile::ReadStringPool(TvLangReader& reader, std::size_t firstEntryOffset) {
+void TvLangFile::CheckIdentTable(TvLangReader& reader, std::uint16_t count) {
+  std::uint16_t previous = 0;
+  for (std::uint16_t i = 0; i < count; ++i) {
+    const std::size_t entryOffset = reader.Offset();
+    const std::uint16_t current = reader.ReadWord();
+    reader.Skip(static_cast<std::size_t>(FOffsetSize));
+    const std::uint16_t font = reader.ReadWord();
+    const std::string ident = "identifier " + std::to_string(current);
+    if (i > 0 && current == previous) {
+      reader.Report(entryOffset, ident + " is repeated; a look-up finds either entry");
+    } else if (i > 0 && current < previous) {
+      reader.Report(entryOffset, ident + " is out of order (after " + std::to_string(previous) +
+                                     "); look-ups may miss it");
+    }
+    if (font > FontCount()) {
+      reader.Report(entryOffset, ident + " has font number " + std::to_string(font) +
+                                     ", above the font count " + std::to_string(FontCount()) +
+                                     "; no font");
+    }
+    previous = current;
+  }
+}
+
+void TvLangFile::ReadStringPool(TvLangReader& reader, std::size_t firstEntryOffset,
+                                std::uint16_t count) {
   reader.BeginSection(LangFormat::Section::Pool);
   const std::size_t poolStart = reader.Offset();
-  const std::string_view pool = reader.ReadRest();
+  FIdents.View(FBytes.Data.get() + firstEntryOffset, count, FOffsetSize, reader.ReadRest());
+  if (reader.Diagnosing()) CheckStringPool(reader, firstEntryOffset, poolStart);
+}
+
+void TvLangFile::CheckStringPool(TvLangReader& reader, std::size_t firstEntryOffset,
+                                 std::size_t poolStart) const {
+  const std::size_t poolSize = FBytes.Size - poolStart;
   const std::size_t entrySize = LangFormat::IdentEntrySize(FOffsetSize);
-  for (std::size_t i = 0; i < FIdents.size(); ++i) {
-    TvIdentRec& rec = FIdents[i];
-    if (rec.Offset >= pool.size()) {
-      // An offset that leaves the pool has no string to give.
-      if (reader.Diagnosing()) {
-        reader.Report(LangFormat::Section::Idents, firstEntryOffset + i * entrySize,
-                      "identifier " + std::to_string(rec.Ident) + " has offset " +
-                          std::to_string(rec.Offset) + ", outside the pool of " +
-                          std::to_string(pool.size()) + " bytes; read as empty");
-      }
-      continue;
-    }
-    // The zero byte the buffer holds after the file's bytes ends a string that has none.
-    const char* str = pool.data() + rec.Offset;
-    rec.Str = TvLangText::ViewUntilZero(str);
-    if (reader.Diagnosing() && std::memchr(str, 0, pool.size() - rec.Offset) == nullptr) {
+  for (int i = 0; i < IdentCount(); ++i) {
+    const TvIdentRec rec = FIdents.At(i);
+    if (rec.Offset >= poolSize) {
+      reader.Report(
+          LangFormat::Section::Idents, firstEntryOffset + static_cast<std::size_t>(i) * entrySize,
+          "identifier " + std::to_string(rec.Ident) + " has offset " + std::to_string(rec.Offset) +
+              ", outside the pool of " + std::to_string(poolSize) + " bytes; read as empty");
+    } else if (poolStart + rec.Offset + rec.Str.size() == FBytes.Size) {
+      // The string ran into the zero byte the buffer holds after the file's bytes.
       reader.Report(poolStart + rec.Offset, "the string of identifier " +
                                                 std::to_string(rec.Ident) +
                                                 " has no zero byte; cut at the end of the file");
@@ -277,8 +291,9 @@ void TvLangFile::ApplyLocale() const {
 }
 
 int TvLangFile::FindIdent(std::uint16_t ident) const {
-  if (FIdents.empty()) return -1;
-  return SearchIdent(ident, 0, IdentCount() - 1);
+  if (IdentCount() == 0) return -1;
+  const int dense = FIdents.DensePosition(ident);
+  return dense != -1 ? dense : SearchIdent(ident, 0, IdentCount() - 1);
 }
 
 int TvLangFile::SearchIdent(std::uint16_t ident, int low, int high) const {
@@ -286,7 +301,7 @@ int TvLangFile::SearchIdent(std::uint16_t ident, int low, int high) const {
   // since this runs for every text a program shows.
   const auto identAt = [this](int position) {
     if (position < 0 || position >= IdentCount()) throw EListError();
-    return FIdents[static_cast<std::size_t>(position)].Ident;
+    return FIdents.IdentAt(position);
   };
   while (low < high) {
     const int middle = low + (high - low) / 2;
@@ -322,9 +337,11 @@ const TvFontItem& TvLangFile::Fonts(int index) const {
   return const_cast<TvLangFile*>(this)->Fonts(index);
 }
 
-const TvIdentRec& TvLangFile::Idents(int index) const {
+TvIdentRec TvLangFile::Idents(int index) const {
   if (index < 0 || index >= IdentCount()) throw EListError();
-  return FIdents[static_cast<std::size_t>(index)];
+  TvIdentRec copy = FIdents.At(index);
+  copy.Str = TvLangText(copy.Str.Bytes());
+  return copy;
 }
 
 }  // namespace vessa

@@ -14,6 +14,7 @@
 
 #include "langfile/FontItem.h"
 #include "langfile/IdentRec.h"
+#include "langfile/IdentTable.h"
 #include "langfile/LangFileProblem.h"
 #include "langfile/LangHeader.h"
 #include "langfile/LangProps.h"
@@ -75,9 +76,12 @@ class TvLangFile : public TObject {
   TvFontItem& Fonts(int index);
   const TvFontItem& Fonts(int index) const;
 
-  int IdentCount() const { return static_cast<int>(FIdents.size()); }
-  // Identifier table entry `index`, in table order; raises EListError outside the table.
-  const TvIdentRec& Idents(int index) const;
+  int IdentCount() const { return FIdents.Count(); }
+  // A copy of identifier table entry `index`, in table order, which owns its string; raises
+  // EListError outside the table.
+  TvIdentRec Idents(int index) const;
+  // The table itself, for readers that view its strings rather than copy them.
+  const TvIdentTable& IdentTable() const { return FIdents; }
 
   TvLangProps& Props() { return FProps; }
   const TvLangProps& Props() const { return FProps; }
@@ -106,7 +110,7 @@ class TvLangFile : public TObject {
   TByteBuffer FBytes;
   TvLangProps FProps;
   TStringList FNameList;
-  std::vector<TvIdentRec> FIdents;
+  TvIdentTable FIdents;
   std::string FFileName;
   bool FIsNew = true;
   int FOffsetSize = 0;
@@ -124,9 +128,15 @@ class TvLangFile : public TObject {
   void Parse(TvLangReader& reader);
   void ReadNames(TvLangReader& reader);
   void ReadPropIndex(TvLangReader& reader, std::vector<TFiledIdent>& filed);
-  // Gives the offset of the table's first entry.
-  std::size_t ReadIdentTable(TvLangReader& reader);
-  void ReadStringPool(TvLangReader& reader, std::size_t firstEntryOffset);
+  // The paths of one component read and checked, for a diagnostic load.
+  void CheckPaths(TvLangReader& reader, std::string_view key, std::uint16_t count,
+                  std::vector<TFiledIdent>& filed);
+  // Gives the offset of the table's first entry; `count` is set to the number of entries.
+  std::size_t ReadIdentTable(TvLangReader& reader, std::uint16_t& count);
+  void CheckIdentTable(TvLangReader& reader, std::uint16_t count);
+  void ReadStringPool(TvLangReader& reader, std::size_t firstEntryOffset, std::uint16_t count);
+  void CheckStringPool(TvLangReader& reader, std::size_t firstEntryOffset,
+                       std::size_t poolStart) const;
   void ReportMissingIdents(TvLangReader& reader, const std::vector<TFiledIdent>& filed) const;
 };
 

@@ -54,7 +54,8 @@ void TvLangFileEdit::Save() {
   stream.Commit();
   FHeader.Magic = LangFormat::Magic;
   FHeader.Version = LangFormat::Version200;
-  for (std::size_t i = 0; i < FIdents.size(); ++i) FIdents[i].Offset = offsets[i];
+  std::vector<TvIdentRec>& records = FIdents.Records();
+  for (std::size_t i = 0; i < records.size(); ++i) records[i].Offset = offsets[i];
   FIsNew = false;
 }
 
@@ -129,11 +130,13 @@ void TvLangFileEdit::WritePropIndex(TvLangWriter& writer) const {
 std::size_t TvLangFileEdit::WriteIdentTable(TvLangWriter& writer,
                                             std::vector<std::uint32_t>& offsets) const {
   writer.BeginSection(LangFormat::Section::Idents);
-  writer.WriteCount(FIdents.size(), "the number of identifiers");
+  const auto count = static_cast<std::size_t>(IdentCount());
+  writer.WriteCount(count, "the number of identifiers");
   offsets.clear();
-  offsets.reserve(FIdents.size());
+  offsets.reserve(count);
   std::size_t poolSize = 0;
-  for (const TvIdentRec& rec : FIdents) {
+  for (int i = 0; i < IdentCount(); ++i) {
+    const TvIdentRec rec = FIdents.At(i);
     if (poolSize > std::numeric_limits<std::uint32_t>::max()) {
       writer.Refuse("the string of identifier " + std::to_string(rec.Ident) +
                     " would start beyond 4 GiB of string pool");
@@ -153,12 +156,12 @@ void TvLangFileEdit::WriteStringPool(TvLangWriter& writer,
                                      std::size_t poolSize) const {
   // The strings fill the pool end to end, each with its zero byte.
   std::uint8_t* pool = writer.WriteInPlace(poolSize);
-  for (std::size_t i = 0; i < FIdents.size(); ++i) {
+  for (std::size_t i = 0; i < offsets.size(); ++i) {
     // Each string's length is the distance to the next offset less its zero byte: the strings
     // were measured once, for the table.
     const std::size_t end = i + 1 < offsets.size() ? offsets[i + 1] : poolSize;
     const std::size_t length = end - offsets[i] - 1;
-    std::memcpy(pool + offsets[i], FIdents[i].Str.data(), length);
+    std::memcpy(pool + offsets[i], FIdents.At(static_cast<int>(i)).Str.data(), length);
     pool[offsets[i] + length] = 0;
   }
 }
@@ -171,7 +174,11 @@ void TvLangFileEdit::CaptureLocale(const TFormatSettings& settings) {
 }
 
 TvLangFileEdit::TTextsCheckpoint TvLangFileEdit::CheckpointTexts() const {
-  TTextsCheckpoint checkpoint{FIdents, {}, FontCount()};
+  TTextsCheckpoint checkpoint{{}, {}, FontCount()};
+  // Copies, which own their strings: a change after the checkpoint may replace a string the
+  // table holds.
+  checkpoint.Idents.reserve(static_cast<std::size_t>(IdentCount()));
+  for (int i = 0; i < IdentCount(); ++i) checkpoint.Idents.push_back(TvIdentRec(FIdents.At(i)));
   const TStringList& comps = FProps.Comps();
   for (int c = 0; c < comps.Count(); ++c) {
     const TvPropList& paths = FProps.PropList(c);
@@ -185,7 +192,7 @@ TvLangFileEdit::TTextsCheckpoint TvLangFileEdit::CheckpointTexts() const {
 }
 
 void TvLangFileEdit::RestoreTexts(TTextsCheckpoint checkpoint) {
-  FIdents = std::move(checkpoint.Idents);
+  FIdents.Assign(std::move(checkpoint.Idents));
   FProps.Clear();
   for (const TTextsCheckpoint::TFiled& filed : checkpoint.Props) {
     if (filed.Path) {
@@ -200,11 +207,11 @@ void TvLangFileEdit::RestoreTexts(TTextsCheckpoint checkpoint) {
 }
 
 std::uint16_t TvLangFileEdit::LastIdent() const {
-  return FIdents.empty() ? 0 : FIdents.back().Ident;
+  return IdentCount() == 0 ? 0 : FIdents.IdentAt(IdentCount() - 1);
 }
 
 void TvLangFileEdit::ClearAll() {
-  FIdents.clear();
+  FIdents.Clear();
   FProps.Clear();
   ClearFonts();
 }
@@ -227,12 +234,13 @@ int TvLangFileEdit::AddFont(std::string_view name, std::uint16_t size, TFontStyl
 }
 
 int TvLangFileEdit::InsertIdent(std::uint16_t ident, std::string str, std::uint16_t font) {
-  std::size_t position = FIdents.size();
+  std::vector<TvIdentRec>& records = FIdents.Records();
+  std::size_t position = records.size();
   if (ident < LastIdent()) {
     position = 0;
-    while (FIdents[position].Ident < ident) ++position;
+    while (records[position].Ident < ident) ++position;
   }
-  FIdents.insert(FIdents.begin() + static_cast<std::ptrdiff_t>(position),
+  records.insert(records.begin() + static_cast<std::ptrdiff_t>(position),
                  TvIdentRec{.Ident = ident, .Font = font, .Str = std::move(str)});
   return static_cast<int>(position);
 }
@@ -248,7 +256,7 @@ void TvLangFileEdit::SetIdentStr(std::uint16_t ident, std::string str, std::uint
   if (position == -1) {
     throw Exception("No such Ident number (" + std::to_string(ident) + ")");
   }
-  TvIdentRec& rec = FIdents[static_cast<std::size_t>(position)];
+  TvIdentRec& rec = FIdents.Records()[static_cast<std::size_t>(position)];
   rec.Str = std::move(str);
   rec.Font = font;
 }
@@ -259,7 +267,8 @@ void TvLangFileEdit::DeletePropStr(std::string_view comp, std::string_view path)
   // An index entry naming an identifier that the table lacks is an inconsistent file: the
   // list refuses the position and nothing is removed.
   if (position == -1) throw EListError();
-  FIdents.erase(FIdents.begin() + position);
+  std::vector<TvIdentRec>& records = FIdents.Records();
+  records.erase(records.begin() + position);
   FProps.Delete();
 }
 

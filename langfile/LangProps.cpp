@@ -17,7 +17,7 @@ TvLangProps::~TvLangProps() = default;
 int TvLangProps::LocateComp(std::string_view key) const {
   // A form's walk asks about one component many times in a row: a byte-for-byte match with
   // the remembered key skips the search.
-  if (FCompIndex != -1 && FComps.Strings(FCompIndex) == key) return FCompIndex;
+  if (FCompList != nullptr && FCompKey == key) return FCompIndex;
   const int count = FComps.Count();
   // A key after the last one is absent; files list keys in order, so loading meets this case
   // for every new component.
@@ -33,53 +33,48 @@ int TvLangProps::AddComp(std::string_view key) {
   return index;
 }
 
+void TvLangProps::RememberComp(int index) {
+  FCompIndex = index;
+  FCompList = index == -1 ? nullptr : &PropList(index);
+  FCompKey = index == -1 ? std::string_view() : std::string_view(FComps.Strings(index));
+}
+
 void TvLangProps::Add(std::string_view key, std::string_view path, std::uint16_t ident) {
-  FCompIndex = LocateComp(key);
-  if (FCompIndex == -1) FCompIndex = AddComp(key);
-  FPropIndex = PropList(FCompIndex).Add(path, ident);
+  AddKey(key);
+  FPropIndex = FCompList->Add(path, ident);
 }
 
 void TvLangProps::AddKey(std::string_view key) {
-  FCompIndex = LocateComp(key);
-  if (FCompIndex == -1) FCompIndex = AddComp(key);
+  const int index = LocateComp(key);
+  RememberComp(index != -1 ? index : AddComp(key));
   FPropIndex = -1;
 }
 
-void TvLangProps::AddKey(std::string_view key, int pathsToCome) {
-  AddKey(key);
-  // Only a new component: a key a damaged file repeats grows its list as Add does.
-  FFilingList = &PropList(FCompIndex);
-  if (FFilingList->Count() == 0) FFilingList->Reserve(pathsToCome);
-}
-
-void TvLangProps::AddFromFile(std::string_view path, std::uint16_t ident) {
-  FPropIndex = FFilingList->AddFromFile(path, ident);
+void TvLangProps::AddFileEntries(std::size_t at, int count) {
+  FCompList->AddFileEntries(at, count);
 }
 
 bool TvLangProps::Find(std::string_view key, std::string_view path) {
-  FCompIndex = LocateComp(key);
-  FPropIndex = -1;
-  if (FCompIndex == -1) return false;
-  int index;
-  if (PropList(FCompIndex).Find(path, index)) FPropIndex = index;
+  const int index = LocateComp(key);
+  if (index != FCompIndex) RememberComp(index);
+  FPropIndex = FCompList != nullptr ? FCompList->IndexOf(path) : -1;
   return FPropIndex != -1;
 }
 
 std::uint16_t TvLangProps::Ident() const {
-  if (FCompIndex == -1 || FPropIndex == -1) throw Exception("No such property");
-  return PropList(FCompIndex).Idents(FPropIndex);
+  if (FCompList == nullptr || FPropIndex == -1) throw Exception("No such property");
+  return FCompList->Idents(FPropIndex);
 }
 
 void TvLangProps::Delete() {
-  if (FCompIndex == -1 || FPropIndex == -1) return;
-  PropList(FCompIndex).Delete(FPropIndex);
+  if (FCompList == nullptr || FPropIndex == -1) return;
+  FCompList->Delete(FPropIndex);
 }
 
 void TvLangProps::Clear(const char* fileBytes) {
   FComps.Clear();
   FFileBytes = fileBytes;
-  FFilingList = nullptr;
-  FCompIndex = -1;
+  RememberComp(-1);
   FPropIndex = -1;
 }
 

@@ -25,13 +25,10 @@ class TvLangProps : public TObject {
   // Files `key` with an empty path list unless it is present, as a file stores a component
   // whose last path was removed. Remembers the component, and no path.
   void AddKey(std::string_view key);
-  // As AddKey, with room for `pathsToCome` more paths under `key`; the reader's step before a
-  // component's paths.
-  void AddKey(std::string_view key, int pathsToCome);
-  // Files a path that lies in the file bytes given to Clear under the component the last
-  // AddKey named, as Add would; the path is viewed, not copied. The reader's step for each
-  // path of a component.
-  void AddFromFile(std::string_view path, std::uint16_t ident);
+  // Notes `count` entries of the file's property index, from offset `at` of the file bytes
+  // given to Clear, for the component the last AddKey named: they are filed as Add would
+  // file them, when its list is first read. The reader's step for each component.
+  void AddFileEntries(std::size_t at, int count);
   // Whether (key, path) is filed. Remembers the component even when only the path is missing.
   bool Find(std::string_view key, std::string_view path);
   // The identifier at the remembered place; raises "No such property" when there is none.
@@ -55,11 +52,16 @@ class TvLangProps : public TObject {
   // for byte, else the search.
   int LocateComp(std::string_view key) const;
   int AddComp(std::string_view key);
+  // Makes the component at `index` (-1 for none) the remembered one.
+  void RememberComp(int index);
 
   TStringList FComps;
   const char* FFileBytes = nullptr;
-  TvPropList* FFilingList = nullptr;  // the list of the component the last reader's AddKey named
   int FCompIndex = -1;
+  // The remembered component's list and key, kept beside its index: the walk of a form asks
+  // about one component many times in a row. Set anew whenever FComps changes.
+  TvPropList* FCompList = nullptr;
+  std::string_view FCompKey;
   int FPropIndex = -1;
 };
 

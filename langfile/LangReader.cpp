@@ -51,7 +51,21 @@ void TvLangReader::RequireEntries(std::size_t count, std::size_t leastBytesEach)
   Require(count * leastBytesEach);
 }
 
-void TvLangReader::Skip(std::size_t count) { Take(count); }
+void TvLangReader::SkipStringWordEntries(std::size_t count) {
+  // The longest entry: a length byte, 255 bytes and the word.
+  constexpr std::size_t kLongest = 1 + 255 + 2;
+  const std::uint8_t* bytes = FBytes.data();
+  for (std::size_t i = 0; i < count; ++i) {
+    // Far from the end, no entry can leave the bytes: one addition per entry, which is all a
+    // property index of tens of thousands of paths costs a load.
+    if (Left() >= kLongest) {
+      FOffset += 1 + std::size_t{bytes[FOffset]} + 2;
+    } else {
+      Skip(ReadByte());
+      Skip(sizeof(std::uint16_t));
+    }
+  }
+}
 
 std::string_view TvLangReader::ReadRest() { return ReadBytes(Left()); }
 

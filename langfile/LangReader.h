@@ -55,7 +55,10 @@ class TvLangReader {
   std::uint16_t ReadCount(std::size_t leastBytesEach);
   // Refuses the file unless `count` entries of at least `leastBytesEach` bytes can follow.
   void RequireEntries(std::size_t count, std::size_t leastBytesEach);
-  void Skip(std::size_t count);
+  void Skip(std::size_t count) { Take(count); }
+  // Passes over `count` entries of a byte string and a 16-bit word each, as reading them
+  // would: a file that ends within one is refused at the same offset.
+  void SkipStringWordEntries(std::size_t count);
   // Every byte from here to the end.
   std::string_view ReadRest();
 

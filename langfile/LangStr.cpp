@@ -4,6 +4,9 @@
 
 namespace vessa {
 
-const TvIdentRec& TvLangStr::Item() const { return FOwner.Idents(FIndex); }
+TvIdentRec TvLangStr::Item() const {
+  if (FIndex < 0 || FIndex >= FOwner.IdentCount()) throw EListError();
+  return FOwner.IdentTable().At(FIndex);
+}
 
 }  // namespace vessa

@@ -23,9 +23,11 @@ class TvLangStr : public TObject {
   int Index() const { return FIndex; }
   void SetIndex(int index) { FIndex = index; }
 
-  // The entry at Index; raises EListError ("List index out of bounds") outside the table.
-  const TvIdentRec& Item() const;
-  const TvLangText& Str() const { return Item().Str; }
+  // The entry at Index; raises EListError ("List index out of bounds") outside the table. Its
+  // string views the table's, and lasts until the entry changes or the file is reloaded or
+  // destroyed: a caller keeps a std::string of it.
+  TvIdentRec Item() const;
+  TvLangText Str() const { return Item().Str; }
   std::uint16_t FontIndex() const { return Item().Font; }
 
  private:

@@ -6,19 +6,15 @@
 
 namespace vessa {
 
-namespace {
-
-std::uint32_t CheckedSize(std::string_view bytes) {
-  if (bytes.size() > std::numeric_limits<std::uint32_t>::max()) {
+std::uint32_t TvLangText::CheckedSize(std::string_view text) {
+  if (text.size() > std::numeric_limits<std::uint32_t>::max()) {
     throw std::length_error("a text of a language file is limited to 4 GiB");
   }
-  return static_cast<std::uint32_t>(bytes.size());
+  return static_cast<std::uint32_t>(text.size());
 }
 
-}  // namespace
-
 TvLangText::TvLangText(std::string_view text) : FSize(CheckedSize(text)) {
-  FOwned = true;
+  FKind = TKind::Owned;
   if (text.empty()) return;
   char* copy = new char[text.size()];
   std::memcpy(copy, text.data(), text.size());

@@ -28,20 +28,29 @@ class TvLangText {
     view.FData = text;
     return view;
   }
+  // A text that views `text` without owning it; its bytes must outlive it and every move of
+  // it.
+  static TvLangText View(std::string_view text) {
+    TvLangText view;
+    view.FData = text.data();
+    view.FSize = CheckedSize(text);
+    view.FKind = TKind::Sized;
+    return view;
+  }
 
   // A copy owns its bytes, whichever kind the original is, so it may outlive the file.
   TvLangText(const TvLangText& other) : TvLangText(other.Bytes()) {}
   TvLangText(TvLangText&& other) noexcept
       : FData(std::exchange(other.FData, "")),
         FSize(std::exchange(other.FSize, 0)),
-        FOwned(std::exchange(other.FOwned, false)) {}
+        FKind(std::exchange(other.FKind, TKind::UntilZero)) {}
   TvLangText& operator=(const TvLangText& other);
   TvLangText& operator=(TvLangText&& other) noexcept {
     if (this != &other) {
       Release();
       FData = std::exchange(other.FData, "");
       FSize = std::exchange(other.FSize, 0);
-      FOwned = std::exchange(other.FOwned, false);
+      FKind = std::exchange(other.FKind, TKind::UntilZero);
     }
     return *this;
   }
@@ -50,9 +59,12 @@ class TvLangText {
 
   const char* data() const { return FData; }
   std::size_t size() const { return Bytes().size(); }
-  bool empty() const { return FOwned ? FSize == 0 : *FData == '\0'; }
-  // A view's length is found when asked: most strings of a file are never read.
-  std::string_view Bytes() const { return FOwned ? std::string_view(FData, FSize) : FData; }
+  bool empty() const { return FKind == TKind::UntilZero ? *FData == '\0' : FSize == 0; }
+  // The length of a view up to a zero byte is found when asked: most strings of a file are
+  // never read.
+  std::string_view Bytes() const {
+    return FKind == TKind::UntilZero ? FData : std::string_view(FData, FSize);
+  }
 
   operator std::string_view() const { return Bytes(); }          // NOLINT
   operator std::string() const { return std::string(Bytes()); }  // NOLINT
@@ -68,18 +80,21 @@ class TvLangText {
   }
 
  private:
+  enum class TKind : std::uint8_t { UntilZero, Sized, Owned };
+
+  static std::uint32_t CheckedSize(std::string_view text);
   void Release() {
-    if (FOwned && FSize != 0) delete[] FData;
+    if (FKind == TKind::Owned && FSize != 0) delete[] FData;
     FData = "";
     FSize = 0;
-    FOwned = false;
+    FKind = TKind::UntilZero;
   }
 
   const char* FData = "";
-  // Of an owned text, which may hold zero bytes. 32 bits keep an identifier table entry
-  // small; a text of a language file is far shorter.
+  // Of a sized or owned text, which may hold zero bytes. 32 bits keep an identifier table
+  // entry small; a text of a language file is far shorter.
   std::uint32_t FSize = 0;
-  bool FOwned = false;
+  TKind FKind = TKind::UntilZero;
 };
 
 }  // namespace vessa

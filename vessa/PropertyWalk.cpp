@@ -229,9 +229,9 @@ void TVessa::TranslateProp(TPersistent* Obj, const std::string& Path, const TPro
   const int position = file.FindPropIdent(Owner()->Name(), FKey);
   if (position < 0) return;
   // Both are taken before the text is written: a setter may move the file's one cursor.
-  const TvLangStr& entry = file.StrAt(position);
-  std::string text = entry.Str();
-  const std::uint16_t fontNumber = entry.FontIndex();
+  const TvIdentRec entry = file.StrAt(position).Item();
+  std::string text = entry.Str;
+  const std::uint16_t fontNumber = entry.Font;
   // An empty string is a translation too: the text becomes empty.
   site.SetValue(std::move(text));
 

@@ -75,6 +75,109 @@ std::size_t CommonPrefixLength(std::string_view a, std::string_view b) {
   return i;
 }
 
+// Lower-cases the ASCII letters of eight bytes that are all ASCII: a byte from 'A' to 'Z'
+// gains 0x20. No sum carries into the next byte, since every byte is below 0x80.
+std::uint64_t AsciiLower8(std::uint64_t bytes) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  const std::uint64_t fromA = bytes + (0x80 - 'A') * kOnes;
+  const std::uint64_t pastZ = bytes + (0x80 - 'Z' - 1) * kOnes;
+  const std::uint64_t upper = (fromA ^ pastZ) & (0x80 * kOnes);
+  return bytes | (upper >> 2);
+}
+
+constexpr std::uint64_t kAsciiHighBits = 0x8080808080808080;
+
+// Appends the folded form of `text` that AnsiTextHash hashes: each character as its simple
+// case folding, one byte when that is ASCII (so that a character folding to an ASCII letter,
+// such as the Kelvin sign, reads as that letter) and four bytes otherwise; a byte that begins
+// no well-formed character as itself after every code point, as AnsiCompareText orders it.
+std::size_t FoldForHash(std::string_view text, unsigned char* out) {
+  std::size_t used = 0;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::uint64_t eight;
+    if (i + sizeof eight <= text.size()) {
+      std::memcpy(&eight, text.data() + i, sizeof eight);
+      if ((eight & kAsciiHighBits) == 0) {
+        eight = AsciiLower8(eight);
+        std::memcpy(out + used, &eight, sizeof eight);
+        used += sizeof eight;
+        i += sizeof eight;
+        continue;
+      }
+    }
+    if (IsAscii(text[i])) {
+      out[used++] = static_cast<unsigned char>(AsciiLower(text[i++]));
+      continue;
+    }
+    const UChar32 c = NextFolded(text, i);
+    if (c < 0x80) {
+      out[used++] = static_cast<unsigned char>(c);
+    } else {
+      for (int shift = 0; shift < 32; shift += 8) {
+        out[used++] = static_cast<unsigned char>(static_cast<std::uint32_t>(c) >> shift);
+      }
+    }
+  }
+  return used;
+}
+
+std::uint64_t Mix(std::uint64_t h, std::uint64_t word) {
+  h = (h ^ word) * 0x9E3779B97F4A7C15;
+  return h ^ (h >> 29);
+}
+
+// The bytes of `text` from `from` to its end (fewer than eight) as one word, the first byte
+// lowest, as both hashes below take a tail, so that they agree on every machine. A text of
+// eight bytes or more gives them in one load of its last eight.
+std::uint64_t TailWord(const char* text, std::size_t size, std::size_t from) {
+  const std::size_t count = size - from;
+  if constexpr (std::endian::native == std::endian::little) {
+    if (size >= sizeof(std::uint64_t)) {
+      std::uint64_t last;
+      std::memcpy(&last, text + size - sizeof last, sizeof last);
+      return last >> (8 * (sizeof last - count));
+    }
+  }
+  std::uint64_t value = 0;
+  for (std::size_t k = 0; k < count; ++k) {
+    value |= std::uint64_t{static_cast<unsigned char>(text[from + k])} << (8 * k);
+  }
+  return value;
+}
+
+std::uint64_t HashBytes(const unsigned char* bytes, std::size_t size) {
+  std::uint64_t h = size;
+  std::size_t i = 0;
+  for (; i + sizeof(std::uint64_t) <= size; i += sizeof(std::uint64_t)) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes + i, sizeof word);
+    h = Mix(h, word);
+  }
+  if (i < size) h = Mix(h, TailWord(reinterpret_cast<const char*>(bytes), size, i));
+  return Mix(h, 0);
+}
+
+// HashBytes of the lower-cased text, for a text that is all ASCII (its folded form), without
+// writing that form down; false for any other text.
+bool HashAscii(std::string_view text, std::uint64_t& hash) {
+  std::uint64_t h = text.size();
+  std::size_t i = 0;
+  for (; i + sizeof(std::uint64_t) <= text.size(); i += sizeof(std::uint64_t)) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, sizeof word);
+    if ((word & kAsciiHighBits) != 0) return false;
+    h = Mix(h, AsciiLower8(word));
+  }
+  if (i < text.size()) {
+    const std::uint64_t word = TailWord(text.data(), text.size(), i);
+    if ((word & kAsciiHighBits) != 0) return false;
+    h = Mix(h, AsciiLower8(word));
+  }
+  hash = Mix(h, 0);
+  return true;
+}
+
 struct CaseMapCloser {
   void operator()(UCaseMap* map) const { ucasemap_close(map); }
 };
@@ -133,6 +236,21 @@ int AnsiCompareText(std::string_view a, std::string_view b) {
 }
 
 bool AnsiSameText(std::string_view a, std::string_view b) { return AnsiCompareText(a, b) == 0; }
+
+std::uint64_t AnsiTextHash(std::string_view text) {
+  std::uint64_t hash;
+  if (HashAscii(text, hash)) return hash;
+  // A character takes at most four bytes folded, and an ASCII byte one.
+  constexpr std::size_t kOnStack = 256;
+  unsigned char onStack[kOnStack * 4];
+  std::unique_ptr<unsigned char[]> onHeap;
+  unsigned char* folded = onStack;
+  if (text.size() > kOnStack) {
+    onHeap = std::make_unique_for_overwrite<unsigned char[]>(text.size() * 4);
+    folded = onHeap.get();
+  }
+  return HashBytes(folded, FoldForHash(text, folded));
+}
 
 int CompareText(std::string_view a, std::string_view b) {
   const std::size_t n = std::min(a.size(), b.size());

@@ -4,6 +4,7 @@
 // comparison, counting characters and cutting to a capacity in bytes or characters. A cut
 // never splits a character.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ std::string AnsiLowerCase(std::string_view text);
 // after every character. Gives <0, 0 or >0.
 int AnsiCompareText(std::string_view a, std::string_view b);
 bool AnsiSameText(std::string_view a, std::string_view b);
+// A hash of `text` that is equal for every two texts AnsiCompareText finds equal, for hash
+// tables keyed the way sorted lists are.
+std::uint64_t AnsiTextHash(std::string_view text);
 
 // Comparison ignoring the case of the ASCII letters A to Z only; every other byte compares
 // unchanged. Used for identifiers such as property names.

@@ -1,13 +1,17 @@
 // Programs that read a language file while another saves it, as a build running lngtool
 // under ninja -j2 and a program starting during a save do: no reader may fail, and every
-// reader gets the old file or the new one, never a mix.
+// reader gets the old file or the new one, never a mix. And threads that read one loaded
+// file at once, whose first reads of a component file its paths.
 
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <latch>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "langfile/LangFileEdit.h"
 #include "tests/support/TemporaryDirectory.h"
@@ -96,6 +100,39 @@ TEST(ConcurrentAccessTest, ReadersBesideASaverNeverFailAndSeeWholeFiles) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: a read failed, 2 or 3: a file mixed two versions";
   }
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+}
+
+TEST(ConcurrentAccessTest, ThreadsFirstReadingALoadedFileAllSeeEveryPath) {
+  TvLangFileEdit source("/d/x.lng", TvLangFile::NoLoad);
+  for (int form = 0; form < 8; ++form) {
+    for (int i = 1; i <= 300; ++i) {
+      source.AddPropStr(static_cast<std::uint16_t>(form * 300 + i), "Form" + std::to_string(form),
+                        "Label" + std::to_string(i) + ".Caption", "text", 0);
+    }
+  }
+  TvLangFile file("/d/x.lng", TvLangFile::NoLoad);
+  file.LoadFromBytes(source.SaveToBytes());
+  const TvLangFile& shared = file;
+
+  constexpr int kThreads = 4;
+  std::latch start(kThreads);
+  std::vector<int> found(kThreads, 0);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      start.arrive_and_wait();
+      for (int c = 0; c < shared.Props().Comps().Count(); ++c) {
+        const TvPropList& list = shared.Props().PropList(c);
+        for (int p = 0; p < list.Count(); ++p) {
+          if (list.IndexOf(list.Strings(p)) == p && shared.FindIdent(list.Idents(p)) >= 0) {
+            ++found[static_cast<std::size_t>(t)];
+          }
+        }
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (int count : found) EXPECT_EQ(count, 8 * 300);
 }
 
 }  // namespace

@@ -331,6 +331,25 @@ TEST(LangFileEditTest, SetIdentStr) {
   EXPECT_THROW(TvLangFileEdit("/d/x.lng", TvLangFile::NoLoad).SetIdentStr(1, "x", 0), Exception);
 }
 
+// A loaded table is read in place until its first change, which must keep every other entry.
+TEST(LangFileEditTest, ChangesToALoadedTableKeepTheOtherEntries) {
+  TvLangFileEdit source("/d/x.lng", TvLangFile::NoLoad);
+  source.AddPropStr(1, "Form1", "A.Caption", "one", 0);
+  source.AddPropStr(3, "Form1", "B.Caption", "three", 1);
+  source.AddPropStr(5, "Form1", "C.Caption", "five", 2);
+  TvLangFileEdit file("/d/x.lng", TvLangFile::NoLoad);
+  file.LoadFromBytes(source.SaveToBytes());
+  const TvIdentRec before = file.Idents(2);
+  file.SetIdentStr(3, "drei", 2);
+  file.InsertIdent(2, "two", 0);
+  ASSERT_EQ(file.IdentCount(), 4);
+  const char* expected[] = {"one", "two", "drei", "five"};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(file.Idents(i).Str, expected[i]) << i;
+  EXPECT_EQ(file.Idents(2).Font, 2);
+  EXPECT_EQ(before.Str, "five");
+  EXPECT_EQ(file.StrAt(file.FindPropIdent("Form1", "C.Caption")).Str(), "five");
+}
+
 TEST(LangFileEditTest, DeletePropStr) {
   TvLangFileEdit file("/d/x.lng", TvLangFile::NoLoad);
   file.AddPropStr(1, "Form1", "Caption", "a", 0);

@@ -394,6 +394,68 @@ TEST(LangFileReadTest, PropertyLookupAndTheOneCursor) {
   EXPECT_THROW(file->Fonts(0), EListError);
 }
 
+// A loaded component's paths are found by hash; the answer must be the sorted search's, for
+// paths in any letter case, characters that fold alike, and a damaged file's repeats.
+TEST(LangFileReadTest, PropertyLookupOfALoadedFileGivesTheSortedSearchsAnswer) {
+  const std::vector<std::string> paths = {"Panel1.Label9.Caption",
+                                          "Panel1.Label10.Caption",
+                                          "Kelvin.Caption",
+                                          "Страница.Caption",
+                                          "A.Hint",
+                                          "A.Caption",
+                                          "Items.Text",
+                                          "\xFF.Caption",
+                                          "B.Caption",
+                                          "C.Caption",
+                                          "a.caption"};  // the last repeats A.Caption
+  TByteBuilder b = FileStart();
+  b.Word(1).Str("Form1").Word(static_cast<std::uint16_t>(paths.size()));
+  for (std::size_t i = 0; i < paths.size(); ++i)
+    b.Str(paths[i]).Word(static_cast<std::uint16_t>(i + 1));
+  b.Word(0);
+  auto file = Parse(b.Bytes());
+  TvLangProps& props = file->Props();
+  const TvPropList& list = props.PropList(0);
+  ASSERT_EQ(list.Count(), 10);
+
+  const struct {
+    std::string Path;
+    int Ident;  // -1 when not filed
+  } cases[] = {
+      {"Panel1.Label10.Caption", 2},
+      {"PANEL1.LABEL10.CAPTION", 2},
+      {"\u212Aelvin.caption", 3},
+      {"СТРАНИЦА.caption", 4},
+      {"a.CAPTION", 11},
+      {"A.Hint", 5},
+      {"\xFF.caption", 8},
+      {"Panel1.Label1.Caption", -1},
+      {"", -1},
+      {"\xFE.Caption", -1},
+      {"Items.Text.", -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Path);
+    int sorted = -1;
+    const bool inList = list.Find(c.Path, sorted);
+    EXPECT_EQ(props.Find("FORM1", c.Path), c.Ident != -1);
+    EXPECT_EQ(props.PropIndex(), inList ? sorted : -1);
+    if (c.Ident != -1) {
+      EXPECT_EQ(props.Ident(), c.Ident);
+    }
+  }
+
+  // A change leaves the hash behind; look-ups still find old and new paths.
+  props.Add("Form1", "D.Caption", 20);
+  props.Find("Form1", "A.CAPTION");
+  props.Delete();
+  EXPECT_TRUE(props.Find("form1", "d.caption"));
+  EXPECT_EQ(props.Ident(), 20);
+  EXPECT_FALSE(props.Find("Form1", "A.Caption"));
+  EXPECT_TRUE(props.Find("Form1", "Panel1.Label9.Caption"));
+  EXPECT_EQ(props.Ident(), 1);
+}
+
 TEST(LangFileReadTest, PoolStringsStayInsideThePool) {
   struct Case {
     std::string Name;

@@ -66,7 +66,8 @@ std::vector<TFiled> Filed(TvLangFile& file) {
     for (int p = 0; p < paths.Count(); ++p) {
       const std::uint16_t ident = paths.Idents(p);
       const int position = file.FindIdent(ident);
-      const TvIdentRec* rec = position >= 0 ? &file.Idents(position) : nullptr;
+      const std::optional<TvIdentRec> rec =
+          position >= 0 ? std::optional(file.Idents(position)) : std::nullopt;
       filed.push_back({comps.Strings(c), std::string(paths.Strings(p)), ident,
                        rec ? std::string(rec->Str) : "<missing>",
                        rec ? rec->Font : std::uint16_t{0}});

@@ -137,7 +137,8 @@ int TExportPoCommand::Run(TToolOutput& output) {
     const TvIdentRec& rec = base->Idents(entry.Position);
     const TLangCatalog::TEntry* other =
         translatedCatalog ? translatedCatalog->Find(entry.Key) : nullptr;
-    const TvIdentRec* translation = other ? &translated->Idents(other->Position) : nullptr;
+    const std::optional<TvIdentRec> translation =
+        other ? std::optional(translated->Idents(other->Position)) : std::nullopt;
     const auto id = ToPoMessage(rec.Str, codec);
     const auto str = translation ? ToPoMessage(translation->Str, codec) : std::string();
     const auto fonts = FontComments(

@@ -12,12 +12,12 @@ int TLangDocument::AppendFont(std::string name, std::uint16_t size, std::uint8_t
 }
 
 void TLangDocument::AppendIdent(std::uint16_t ident, std::string str, std::uint16_t font) {
-  FIdents.push_back(TvIdentRec{.Ident = ident, .Font = font, .Str = std::move(str)});
+  FIdents.Records().push_back(TvIdentRec{.Ident = ident, .Font = font, .Str = std::move(str)});
 }
 
 void TLangDocument::SetEntry(int position, std::string str, std::uint16_t font) {
   if (position < 0 || position >= IdentCount()) throw EListError();
-  TvIdentRec& rec = FIdents[static_cast<std::size_t>(position)];
+  TvIdentRec& rec = FIdents.Records()[static_cast<std::size_t>(position)];
   rec.Str = std::move(str);
   rec.Font = font;
 }

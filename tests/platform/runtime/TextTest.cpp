@@ -55,13 +55,26 @@ TEST(TextTest, AnsiCompareTextFoldsCaseAndOrdersByCodePoint) {
       {"x\xE2\x82", "x€", 1},  // a cut character is two ill-formed bytes
       {"x€y", "x€", 1},
       {"Панель1", "ПАНЕЛЬ2", -1},
+      // Longer than the eight bytes the hash lowers at once, with characters of other lengths
+      // folding alike at every place.
+      {"Panel12.Button345.\u212Aaption", "PANEL12.BUTTON345.kAPTION", 0},
+      {"\u212APanel12.Button345.Caption", "kpanel12.button345.caption", 0},
+      {"Panel12.Button345.Caption\u017F", "Panel12.Button345.CaptionS", 0},  // long s
+      {"Panel12.Button345.Caption", "Panel12.Button345.Captio", 1},
+      {"Panel12.Button345.Caption\xFF", "Panel12.Button345.Caption\xFE", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.A) + " / " + c.B);
     EXPECT_EQ(Sign(AnsiCompareText(c.A, c.B)), c.Order);
     EXPECT_EQ(Sign(AnsiCompareText(c.B, c.A)), -c.Order);
     EXPECT_EQ(AnsiSameText(c.A, c.B), c.Order == 0);
+    // Texts that compare equal hash alike; the others, here, do not.
+    EXPECT_EQ(AnsiTextHash(c.A) == AnsiTextHash(c.B), c.Order == 0);
   }
+  // A text longer than a path can be is hashed whole.
+  const std::string longText = std::string(300, 'x') + "Ä";
+  EXPECT_EQ(AnsiTextHash(longText), AnsiTextHash(AnsiLowerCase(longText)));
+  EXPECT_NE(AnsiTextHash(longText), AnsiTextHash(std::string(300, 'x') + "Ö"));
 }
 
 TEST(TextTest, CompareTextFoldsOnlyAsciiLetters) {

@@ -1,0 +1,71 @@
+#include "langfile/IdentTable.h"
+
+namespace vessa {
+
+namespace {
+
+std::uint16_t WordAt(const char* bytes) {
+  const auto* p = reinterpret_cast<const std::uint8_t*>(bytes);
+  return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
+
+std::uint32_t LongWordAt(const char* bytes) {
+  const auto* p = reinterpret_cast<const std::uint8_t*>(bytes);
+  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+}  // namespace
+
+void TvIdentTable::View(const char* entries, std::size_t count, int offsetSize,
+                        std::string_view pool) {
+  FRecords = {};
+  FEntries = entries;
+  FCount = count;
+  FOffsetSize = offsetSize;
+  FEntrySize = 2 + static_cast<std::size_t>(offsetSize) + 2;
+  FPool = pool;
+  FAscending.store(-1, std::memory_order_relaxed);
+}
+
+void TvIdentTable::Assign(std::vector<TvIdentRec> records) {
+  FRecords = std::move(records);
+  FEntries = nullptr;
+  FCount = 0;
+}
+
+bool TvIdentTable::WorkOutAscending() const {
+  bool ascending = true;
+  for (int i = 1; i < Count() && ascending; ++i) ascending = IdentAt(i - 1) < IdentAt(i);
+  FAscending.store(ascending ? 1 : 0, std::memory_order_relaxed);
+  return ascending;
+}
+
+TvIdentRec TvIdentTable::At(int position) const {
+  if (!FEntries) {
+    const TvIdentRec& rec = FRecords[static_cast<std::size_t>(position)];
+    // The string is viewed, not copied: the table outlives what its readers keep of it.
+    return {rec.Ident, rec.Font, rec.Offset, TvLangText::View(rec.Str)};
+  }
+  const char* entry = EntryAt(position);
+  TvIdentRec rec;
+  rec.Ident = IdentAt(position);
+  rec.Offset = FOffsetSize == 2 ? WordAt(entry + 2) : LongWordAt(entry + 2);
+  rec.Font = WordAt(entry + 2 + FOffsetSize);
+  // An offset that leaves the pool has no string to give. The zero byte the bytes hold after
+  // the pool ends a string that has none.
+  if (rec.Offset < FPool.size()) rec.Str = TvLangText::ViewUntilZero(FPool.data() + rec.Offset);
+  return rec;
+}
+
+std::vector<TvIdentRec>& TvIdentTable::Records() {
+  if (FEntries) {
+    std::vector<TvIdentRec> records;
+    records.reserve(FCount);
+    for (int i = 0; i < Count(); ++i) records.push_back(At(i));
+    Assign(std::move(records));
+  }
+  return FRecords;
+}
+
+}  // namespace vessa
