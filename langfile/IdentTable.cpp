@@ -45,7 +45,7 @@ TvIdentRec TvIdentTable::At(int position) const {
   if (!FEntries) {
     const TvIdentRec& rec = FRecords[static_cast<std::size_t>(position)];
     // The string is viewed, not copied: the table outlives what its readers keep of it.
-    return {rec.Ident, rec.Font, rec.Offset, TvLangText::View(rec.Str)};
+    return {rec.Ident, rec.Font, rec.Offset, rec.Str.View()};
   }
   const char* entry = EntryAt(position);
   TvIdentRec rec;
@@ -62,7 +62,12 @@ std::vector<TvIdentRec>& TvIdentTable::Records() {
   if (FEntries) {
     std::vector<TvIdentRec> records;
     records.reserve(FCount);
-    for (int i = 0; i < Count(); ++i) records.push_back(At(i));
+    // Measured once here, so that saving again and again does not measure them each time.
+    for (int i = 0; i < Count(); ++i) {
+      TvIdentRec rec = At(i);
+      rec.Str = rec.Str.View();
+      records.push_back(std::move(rec));
+    }
     Assign(std::move(records));
   }
   return FRecords;

@@ -6,12 +6,16 @@
 
 namespace vessa {
 
-std::uint32_t TvLangText::CheckedSize(std::string_view text) {
+namespace {
+
+std::uint32_t CheckedSize(std::string_view text) {
   if (text.size() > std::numeric_limits<std::uint32_t>::max()) {
     throw std::length_error("a text of a language file is limited to 4 GiB");
   }
   return static_cast<std::uint32_t>(text.size());
 }
+
+}  // namespace
 
 TvLangText::TvLangText(std::string_view text) : FSize(CheckedSize(text)) {
   FKind = TKind::Owned;
@@ -19,6 +23,15 @@ TvLangText::TvLangText(std::string_view text) : FSize(CheckedSize(text)) {
   char* copy = new char[text.size()];
   std::memcpy(copy, text.data(), text.size());
   FData = copy;
+}
+
+TvLangText TvLangText::View() const {
+  const std::string_view bytes = Bytes();
+  TvLangText view;
+  view.FData = bytes.data();
+  view.FSize = CheckedSize(bytes);
+  view.FKind = TKind::Sized;
+  return view;
 }
 
 TvLangText& TvLangText::operator=(const TvLangText& other) {

@@ -28,15 +28,9 @@ class TvLangText {
     view.FData = text;
     return view;
   }
-  // A text that views `text` without owning it; its bytes must outlive it and every move of
-  // it.
-  static TvLangText View(std::string_view text) {
-    TvLangText view;
-    view.FData = text.data();
-    view.FSize = CheckedSize(text);
-    view.FKind = TKind::Sized;
-    return view;
-  }
+  // A text that views this one's bytes without owning them, measured: a view up to a zero
+  // byte is measured here, once. The bytes must outlive it and every move of it.
+  TvLangText View() const;
 
   // A copy owns its bytes, whichever kind the original is, so it may outlive the file.
   TvLangText(const TvLangText& other) : TvLangText(other.Bytes()) {}
@@ -82,7 +76,6 @@ class TvLangText {
  private:
   enum class TKind : std::uint8_t { UntilZero, Sized, Owned };
 
-  static std::uint32_t CheckedSize(std::string_view text);
   void Release() {
     if (FKind == TKind::Owned && FSize != 0) delete[] FData;
     FData = "";
