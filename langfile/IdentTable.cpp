@@ -2,28 +2,13 @@
 
 namespace vessa {
 
-namespace {
-
-std::uint16_t WordAt(const char* bytes) {
-  const auto* p = reinterpret_cast<const std::uint8_t*>(bytes);
-  return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
-
-std::uint32_t LongWordAt(const char* bytes) {
-  const auto* p = reinterpret_cast<const std::uint8_t*>(bytes);
-  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-
-}  // namespace
-
 void TvIdentTable::View(const char* entries, std::size_t count, int offsetSize,
                         std::string_view pool) {
   FRecords = {};
   FEntries = entries;
   FCount = count;
   FOffsetSize = offsetSize;
-  FEntrySize = 2 + static_cast<std::size_t>(offsetSize) + 2;
+  FEntrySize = LangFormat::IdentEntrySize(offsetSize);
   FPool = pool;
   FAscending.store(-1, std::memory_order_relaxed);
 }
@@ -50,8 +35,8 @@ TvIdentRec TvIdentTable::At(int position) const {
   const char* entry = EntryAt(position);
   TvIdentRec rec;
   rec.Ident = IdentAt(position);
-  rec.Offset = FOffsetSize == 2 ? WordAt(entry + 2) : LongWordAt(entry + 2);
-  rec.Font = WordAt(entry + 2 + FOffsetSize);
+  rec.Offset = FOffsetSize == 2 ? LangFormat::WordAt(entry + 2) : LangFormat::LongWordAt(entry + 2);
+  rec.Font = LangFormat::WordAt(entry + 2 + FOffsetSize);
   // An offset that leaves the pool has no string to give. The zero byte the bytes hold after
   // the pool ends a string that has none.
   if (rec.Offset < FPool.size()) rec.Str = TvLangText::ViewUntilZero(FPool.data() + rec.Offset);

@@ -11,11 +11,16 @@
 #include <vector>
 
 #include "langfile/IdentRec.h"
+#include "langfile/LangFormat.h"
 
 namespace vessa {
 
 class TvIdentTable {
  public:
+  TvIdentTable() = default;
+  TvIdentTable(const TvIdentTable&) = delete;
+  TvIdentTable& operator=(const TvIdentTable&) = delete;
+
   // Reads the table from `count` entries at `entries`, each an identifier, a string offset of
   // `offsetSize` bytes (2 or 4) and a font number, with their strings in `pool`. The bytes
   // must outlive the table or its next View, Assign or Clear, and hold a zero byte after
@@ -23,17 +28,13 @@ class TvIdentTable {
   void View(const char* entries, std::size_t count, int offsetSize, std::string_view pool);
   void Assign(std::vector<TvIdentRec> records);
   void Clear() { Assign({}); }
-  TvIdentTable() = default;
-  TvIdentTable(const TvIdentTable&) = delete;
-  TvIdentTable& operator=(const TvIdentTable&) = delete;
 
   int Count() const { return static_cast<int>(FEntries ? FCount : FRecords.size()); }
   // Unchecked: `position` must be within the table. An entry whose offset leaves the pool
   // has an empty string. Defined here, so that a search inlines it.
   std::uint16_t IdentAt(int position) const {
     if (FEntries == nullptr) return FRecords[static_cast<std::size_t>(position)].Ident;
-    const auto* entry = reinterpret_cast<const std::uint8_t*>(EntryAt(position));
-    return static_cast<std::uint16_t>(entry[0] | (entry[1] << 8));
+    return LangFormat::WordAt(EntryAt(position));
   }
   TvIdentRec At(int position) const;
   // The position of `ident` in a read table whose identifiers ascend strictly and stand at

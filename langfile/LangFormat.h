@@ -46,6 +46,17 @@ constexpr std::size_t IdentEntrySize(int offsetSize) {
 }
 
 // The longest byte string: its length is one byte.
+// The little-endian numbers that start at `bytes`.
+inline std::uint16_t WordAt(const char* bytes) {
+  const auto* p = reinterpret_cast<const std::uint8_t*>(bytes);
+  return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
+inline std::uint32_t LongWordAt(const char* bytes) {
+  const auto* p = reinterpret_cast<const std::uint8_t*>(bytes);
+  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
 inline constexpr std::size_t ByteStringLimit = 255;
 // The most entries a 16-bit count can give.
 inline constexpr std::size_t CountLimit = 65535;

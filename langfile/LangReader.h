@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "langfile/LangFileProblem.h"
+#include "langfile/LangFormat.h"
 
 namespace vessa {
 
@@ -32,16 +33,9 @@ class TvLangReader {
   // of fields.
   std::uint8_t ReadByte() { return static_cast<std::uint8_t>(*Take(1)); }
   char ReadChar() { return *Take(1); }
-  std::uint16_t ReadWord() {
-    const auto* p = reinterpret_cast<const std::uint8_t*>(Take(2));
-    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-  }
+  std::uint16_t ReadWord() { return LangFormat::WordAt(Take(2)); }
   std::int32_t ReadInt32() { return static_cast<std::int32_t>(ReadLongWord()); }
-  std::uint32_t ReadLongWord() {
-    const auto* p = reinterpret_cast<const std::uint8_t*>(Take(4));
-    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-  }
+  std::uint32_t ReadLongWord() { return LangFormat::LongWordAt(Take(4)); }
   // Exactly `count` bytes, no length byte.
   std::string_view ReadBytes(std::size_t count) { return {Take(count), count}; }
   // A length byte and that many bytes, kept whole.

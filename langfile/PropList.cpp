@@ -3,6 +3,7 @@
 #include <bit>
 #include <limits>
 
+#include "langfile/LangFormat.h"
 #include "platform/classes/SortedSearch.h"
 
 namespace vessa {
@@ -11,11 +12,6 @@ namespace {
 
 // Below this many paths a binary search is as quick as hashing the path.
 constexpr int kLeastHashed = 8;
-
-std::uint16_t WordAt(const char* bytes) {
-  const auto* p = reinterpret_cast<const std::uint8_t*>(bytes);
-  return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
 
 }  // namespace
 
@@ -116,7 +112,7 @@ void TvPropList::FileEntries() {
     for (int i = 0; i < entries.Count; ++i) {
       const auto size = static_cast<std::uint8_t>(*entry);
       const std::string_view path(entry + 1, size);
-      FileEntry(path, WordAt(entry + 1 + size));
+      FileEntry(path, LangFormat::WordAt(entry + 1 + size));
       entry += 1 + size + 2;
     }
   }
