@@ -45,7 +45,6 @@ constexpr std::size_t IdentEntrySize(int offsetSize) {
   return 4 + static_cast<std::size_t>(offsetSize);
 }
 
-// The longest byte string: its length is one byte.
 // The little-endian numbers that start at `bytes`.
 inline std::uint16_t WordAt(const char* bytes) {
   const auto* p = reinterpret_cast<const std::uint8_t*>(bytes);
@@ -57,6 +56,7 @@ inline std::uint32_t LongWordAt(const char* bytes) {
          (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
+// The longest byte string: its length is one byte.
 inline constexpr std::size_t ByteStringLimit = 255;
 // The most entries a 16-bit count can give.
 inline constexpr std::size_t CountLimit = 65535;

@@ -36,8 +36,8 @@ class TvLangProps : public TObject {
   // Removes the path at the remembered place, or does nothing when there is none. A
   // component whose last path goes stays in the index.
   void Delete();
-  // Empties the index. Paths given to AddFromFile afterwards lie in `fileBytes`, a loaded
-  // file's bytes, not owned: they must outlive the index or its next Clear.
+  // Empties the index. Entries given to AddFileEntries afterwards lie in `fileBytes`, a
+  // loaded file's bytes, not owned: they must outlive the index or its next Clear.
   void Clear(const char* fileBytes = nullptr);
 
   // The component keys in ascending order; each key's object is its TvPropList.

@@ -53,7 +53,7 @@ void TvLangReader::RequireEntries(std::size_t count, std::size_t leastBytesEach)
 
 void TvLangReader::SkipStringWordEntries(std::size_t count) {
   // The longest entry: a length byte, 255 bytes and the word.
-  constexpr std::size_t kLongest = 1 + 255 + 2;
+  constexpr std::size_t kLongest = 1 + LangFormat::ByteStringLimit + sizeof(std::uint16_t);
   const std::uint8_t* bytes = FBytes.data();
   for (std::size_t i = 0; i < count; ++i) {
     // Far from the end, no entry can leave the bytes: one addition per entry, which is all a

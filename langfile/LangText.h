@@ -3,8 +3,8 @@
 // A string of a language file in memory. A loaded file keeps its bytes in one buffer, and its
 // strings view that buffer where they stand, up to their zero byte, rather than each taking a
 // heap block of its own: loading then neither copies nor measures them. A string set later
-// owns a copy. Either way it reads as a string: it converts to std::string_view and to
-// std::string, and compares with both.
+// owns a copy, and View gives a measured view of either kind. Either way it reads as a string: it
+// converts to std::string_view and to std::string, and compares with both.
 
 #include <cstdint>
 #include <ostream>

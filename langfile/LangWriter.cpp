@@ -32,7 +32,7 @@ void TvLangWriter::Refuse(std::string_view what) const {
 void TvLangWriter::Grow(std::size_t count) { Resize(std::max(FCapacity * 2, FUsed + count)); }
 
 void TvLangWriter::Reserve(std::size_t count) {
-  if (count > FCapacity) Resize(count);
+  if (count + 1 > FCapacity) Resize(count + 1);
 }
 
 void TvLangWriter::Resize(std::size_t capacity) {

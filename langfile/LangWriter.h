@@ -60,7 +60,8 @@ class TvLangWriter {
   // before the next write.
   std::uint8_t* WriteInPlace(std::size_t count) { return Put(count); }
 
-  // Room for `count` bytes in all, so that writing that many allocates once.
+  // Room for `count` bytes in all and the zero byte TakeBytes puts after them, so that
+  // writing that many allocates once.
   void Reserve(std::size_t count);
   // The bytes written; the writer is empty after.
   TByteBuffer TakeBytes();

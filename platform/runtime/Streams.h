@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/runtime/Exceptions.h"
@@ -21,8 +20,6 @@ enum class TSeekOrigin { Beginning, Current, End };
 struct TByteBuffer {
   std::unique_ptr<char[]> Data;
   std::size_t Size = 0;
-
-  std::string_view View() const { return {Data.get(), Size}; }
 };
 
 class TStream : public TObject {

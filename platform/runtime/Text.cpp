@@ -87,10 +87,11 @@ std::uint64_t AsciiLower8(std::uint64_t bytes) {
 
 constexpr std::uint64_t kAsciiHighBits = 0x8080808080808080;
 
-// Appends the folded form of `text` that AnsiTextHash hashes: each character as its simple
-// case folding, one byte when that is ASCII (so that a character folding to an ASCII letter,
-// such as the Kelvin sign, reads as that letter) and four bytes otherwise; a byte that begins
-// no well-formed character as itself after every code point, as AnsiCompareText orders it.
+// Writes to `out` the folded form of `text` that AnsiTextHash hashes, and gives its size: each
+// character as its simple case folding, one byte when that is ASCII (so that a character folding to
+// an ASCII letter, such as the Kelvin sign, reads as that letter) and four bytes otherwise; a byte
+// that begins no well-formed character as itself after every code point, as AnsiCompareText orders
+// it.
 std::size_t FoldForHash(std::string_view text, unsigned char* out) {
   std::size_t used = 0;
   std::size_t i = 0;
