@@ -59,7 +59,7 @@ function(vessa_install_package)
   write_basic_package_version_file(${PROJECT_BINARY_DIR}/VessaConfigVersion.cmake
     COMPATIBILITY SameMajorVersion)
   install(FILES ${PROJECT_BINARY_DIR}/VessaConfig.cmake ${PROJECT_BINARY_DIR}/VessaConfigVersion.cmake
-    DESTINATION ${VESSA_INSTALL_CMAKEDIR})
+    ${PROJECT_SOURCE_DIR}/cmake/VessaMessages.cmake DESTINATION ${VESSA_INSTALL_CMAKEDIR})
 
   # pkg-config files locate the prefix from where they lie, so the installed tree can move.
   file(RELATIVE_PATH VESSA_PC_PREFIX ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})

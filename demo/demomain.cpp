@@ -60,7 +60,7 @@ void TForm1::Button1Click(TObject*) {
 }
 
 void TForm1::FormCloseQuery(TObject*, bool& CanClose) {
-  const std::string question = GetLangStr(kExitQuestionIdent);
+  const std::string question = GetLangStr(Msg::ConfirmExit);
   CanClose = MessageDlg(question, TMsgDlgType::mtConfirmation,
                         {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}, 0) == TModalResult::mrYes;
 }

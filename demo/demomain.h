@@ -15,10 +15,13 @@
 #include "platform/controls/MenuItem.h"
 #include "vessa/Vessa.h"
 
+// The messages of translations/messages.json, named by the build (Msg::ConfirmExit).
+#include "Messages.h"
+
 namespace vessa::demo {
 
 // The identifier of the question asked before the main form closes.
-inline constexpr std::uint16_t kExitQuestionIdent = 21;
+inline constexpr std::uint16_t kExitQuestionIdent = Msg::ConfirmExit.Ident();
 
 class TForm1 : public TForm {
   VESSA_PUBLISHED_CLASS(TForm1, TForm)

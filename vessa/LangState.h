@@ -26,6 +26,7 @@
 #include "langfile/LangFile.h"
 #include "platform/classes/StringList.h"
 #include "vessa/Localiser.h"
+#include "vessa/MessageId.h"
 
 namespace vessa {
 
@@ -81,6 +82,8 @@ void ReloadLangFile();
 // The string stored under `Ident` in the current language file, or "" when it has none.
 // Creates the shared file first when there is none.
 std::string GetLangStr(std::uint16_t Ident);
+// The same for a message named in code (see MessageId.h): GetLangStr(Msg::ConfirmExit).
+inline std::string GetLangStr(TvMessageId Message) { return GetLangStr(Message.Ident()); }
 // Makes `Name` the current language (everything from its first ".lng" on is dropped) and
 // translates every registered localiser, in registration order. Does nothing when the name
 // equals CurLangName exactly and a language is set.

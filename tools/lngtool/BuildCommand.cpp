@@ -1,8 +1,11 @@
 #include "tools/lngtool/BuildCommand.h"
 
+#include <optional>
+
 #include "langfile/LangFileErrors.h"
 #include "tools/lngtool/ExportCommand.h"
 #include "tools/lngtool/LangJson.h"
+#include "tools/lngtool/MessageCatalogue.h"
 #include "tools/lngtool/ToolFiles.h"
 
 namespace vessa::lngtool {
@@ -36,6 +39,9 @@ void TBuildCommand::Declare(CLI::App& app) {
   app.add_option("--codepage", FCodePage,
                  "Code page to convert the texts into (for example windows-1251). Default: the "
                  "\"Codepage\" that export recorded, else UTF-8");
+  app.add_option("--messages", FMessages,
+                 "The program's message catalogue: its messages are filed under their "
+                 "identifiers with the catalogue's texts, as 'capture --messages' files them");
   app.footer(std::string(kJsonFormHelp) +
              "\nA value that does not fit the format is refused (exit 1) with its JSON path, "
              "for example $.Idents[3].Font.");
@@ -45,8 +51,11 @@ int TBuildCommand::Run(TToolOutput&) {
   const TJson json = ParseJson(FFile);
   const TTextCodec codec(ChooseCodePage(FCodePage, json));
   TLangDocument file(FOutput);
+  const auto catalogue =
+      FMessages.empty() ? std::nullopt : std::optional(TMessageCatalogue::Read(FMessages));
   try {
     LangFileFromJson(json, file, codec);
+    if (catalogue) MergeMessages(*catalogue, file, codec);
     file.Save();
   } catch (const ELngTool& e) {
     throw ELngTool(FFile + ": " + e.Message(), e.Code());

@@ -21,6 +21,7 @@ class TBuildCommand : public TLngCommand {
   std::string FFile;
   std::string FOutput;
   std::string FCodePage;
+  std::string FMessages;
 };
 
 }  // namespace vessa::lngtool

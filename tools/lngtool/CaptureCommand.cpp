@@ -14,6 +14,7 @@
 #include "platform/runtime/Text.h"
 #include "qtwidgets/QtTextKeys.h"
 #include "qtwidgets/UiTexts.h"
+#include "tools/lngtool/MessageCatalogue.h"
 #include "tools/lngtool/ToolFiles.h"
 #include "vessa/Capture.h"
 #include "vessa/LangState.h"
@@ -131,6 +132,15 @@ void CaptureDesignerForm(const TFormSource& source) {
   SaveCaptured(file, true);
 }
 
+// Files the catalogue's messages before any form is captured, so that a new form text takes
+// an identifier above theirs, and saves the file, which the forms' localisers read again.
+void MergeCatalogue(const TMessageCatalogue& catalogue) {
+  if (SharedLangFile == nullptr) SharedLangFile = NewLangFile(CurLangName, true);
+  TvLangFileEdit& file = *As<TvLangFileEdit>(SharedLangFile.get());
+  MergeMessages(catalogue, file, TTextCodec());
+  SaveCaptured(file, true);
+}
+
 // A language file that the failed capture created empty is not left behind.
 void RemoveIfEmpty(const std::string& path) {
   std::error_code ignored;
@@ -144,6 +154,9 @@ void TCaptureCommand::Declare(CLI::App& app) {
                  "The language to capture into: NAME.lng (the name in lower case), created when "
                  "there is none; a plain name, without a directory")
       ->required();
+  app.add_option("--messages", FMessages,
+                 "The program's message catalogue (JSON, see 'lngtool message-header --help'): "
+                 "its messages are filed under their identifiers before the forms are captured");
   app.add_option("--dir", FDir,
                  "The directory of the language file (default: the current directory)");
   app.add_option("forms", FForms,
@@ -159,12 +172,19 @@ void TCaptureCommand::Declare(CLI::App& app) {
       "locale block. A form without a TVessa is reported and captures nothing (exit code 1). "
       "A Qt Designer form is read as XML: every translatable text (not marked notr) is filed "
       "under the form's objectName and the path its uic-compiled window is translated by, with "
-      "the font of the widget that holds it; texts already filed keep their strings.");
+      "the font of the widget that holds it; texts already filed keep their strings. With "
+      "--messages, each message of the catalogue is filed under its identifier with the "
+      "catalogue's text before any form, so new form texts take identifiers above them; a "
+      "message whose identifier a form text holds is refused (exit 1). A message taken out of "
+      "the catalogue stays in the file, as a text taken out of a form does, until the file is "
+      "captured anew.");
 }
 
 int TCaptureCommand::Run(TToolOutput& output) {
   CheckLanguageName(FLang);
   const std::vector<TFormSource> forms = ReadForms(FForms);
+  std::optional<TMessageCatalogue> catalogue;
+  if (!FMessages.empty()) catalogue = TMessageCatalogue::Read(FMessages);
   TDirectoryScope directory(FDir);
   // The run time's start-up step: month and day names come from here into a new file.
   GetFormatSettings();
@@ -179,6 +199,7 @@ int TCaptureCommand::Run(TToolOutput& output) {
     // language set first, every form follows it, whatever language it stored.
     DesignMode = true;
     SetLanguage(FLang);
+    if (catalogue) MergeCatalogue(*catalogue);
     for (const TFormSource& form : forms) {
       if (IsDesignerForm(form.Path)) {
         CaptureDesignerForm(form);

@@ -24,6 +24,7 @@ class TCaptureCommand : public TLngCommand {
  private:
   std::string FLang;
   std::string FDir;
+  std::string FMessages;
   std::vector<std::string> FForms;
 };
 

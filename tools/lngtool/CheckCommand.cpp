@@ -1,9 +1,13 @@
 #include "tools/lngtool/CheckCommand.h"
 
 #include "langfile/LangFileErrors.h"
+#include <filesystem>
+
 #include "tools/lngtool/LangCatalog.h"
+#include "tools/lngtool/MessagePatterns.h"
 #include "tools/lngtool/ToolFiles.h"
 #include "tools/lngtool/TranslationChecks.h"
+#include "vessa/LanguageLocale.h"
 
 namespace vessa::lngtool {
 
@@ -32,6 +36,8 @@ int CompareWithBase(std::ostream& out, const std::string& path, const TvLangFile
                     const std::string& basePath, const TvLangFile& base) {
   const TLangCatalog baseCatalog(base);
   const TLangCatalog catalog(file);
+  const std::string language =
+      LanguageLocaleId(std::filesystem::path(path).stem().string()).value_or("");
   int count = 0;
   const auto report = [&](const std::string& key, const std::string& what) {
     out << path << ": " << key << ": " << what << "\n";
@@ -46,6 +52,11 @@ int CompareWithBase(std::ostream& out, const std::string& path, const TvLangFile
     const auto differences =
         CompareTranslation(base.Idents(entry.Position).Str, file.Idents(other->Position).Str);
     for (const std::string& difference : differences) report(entry.Key, difference);
+    for (const std::string& problem :
+         CompareMessagePatterns(entry.Key, base.Idents(entry.Position).Str,
+                                file.Idents(other->Position).Str, language)) {
+      report(entry.Key, problem);
+    }
   }
   for (const TLangCatalog::TEntry& entry : catalog.Entries()) {
     if (baseCatalog.Find(entry.Key) == nullptr)
@@ -62,7 +73,10 @@ void TCheckCommand::Declare(CLI::App& app) {
                  "The base language file: reports entries missing from FILE or extra in it, "
                  "and translations whose accelerators (&), format markers (printf markers "
                  "such as %s in order, numbered markers such as %1 in any order), line breaks "
-                 "or leading and trailing spaces differ from the base text");
+                 "or leading and trailing spaces differ from the base text, and program messages "
+                 "written as ICU MessageFormat patterns whose translation does not parse, "
+                 "loses or adds an argument, or lacks a plural category of the language that "
+                 "FILE's name names (russian.lng: Russian)");
   app.footer(
       "Each problem is printed as FILE:BYTE: SECTION: MESSAGE (byte offset in the file), or "
       "FILE: KEY: MESSAGE for a comparison with the base, KEY being \"Form|Property.Path\" or "

@@ -8,6 +8,8 @@
 #include "tools/lngtool/FormatMarkers.h"
 #include "tools/lngtool/LangCatalog.h"
 #include "tools/lngtool/LangJson.h"
+#include "tools/lngtool/MessageCatalogue.h"
+#include "tools/lngtool/MessagePatterns.h"
 #include "tools/lngtool/PoFile.h"
 #include "tools/lngtool/PoHeader.h"
 #include "tools/lngtool/PoText.h"
@@ -21,11 +23,13 @@ const char* const kPoFormHelp =
     "an entry the property index names (the first pair when several do; the others follow in "
     "'#. also:' comments), \"#<identifier>\" for a message no index entry names. msgid is the "
     "base text, msgstr the translation; a text with printf markers is flagged c-format. "
-    "Extracted comments give '#. ident: N' and the base's font, '#. font: Name,Size,Style' "
+    "Extracted comments give '#. ident: N', a program message's name ('#. name: ConfirmExit') "
+    "and note from --messages, and the base's font, '#. font: Name,Size,Style' "
     "(style: regular, or bold, italic, underline, strikeout and 0xNN for the bits 4 to 7, "
     "joined by '+'). A translator's comment '# font: Name,Size,Style' or '# font: none' sets "
     "the translation's font. Texts whose line breaks are all CR LF show them as plain line "
-    "breaks. Header: Language, Project-Id-Version and the other fields gettext expects, no "
+    "breaks. A program message whose base text is an ICU MessageFormat pattern with arguments "
+    "is flagged icu-message-format. Header: Language, Project-Id-Version and the other fields gettext expects, no "
     "Plural-Forms (there are no plural forms); X-Accelerator-Marker: &; X-Lng-Locale holds the "
     "locale block as JSON (as in the JSON form's Header), X-Lng-Codepage the code page of "
     "--codepage.";
@@ -66,8 +70,21 @@ std::optional<TFontComments> FontComments(const TFontNotation& base,
   return comments;
 }
 
-std::string ExtractedComments(const TLangCatalog::TEntry& entry, const std::string& font) {
-  std::string comments = "ident: " + std::to_string(entry.Ident) + "\n" + font;
+// A program message's name and note from the catalogue, for translators.
+std::string CatalogueComments(const TLangCatalog::TEntry& entry,
+                              const std::optional<TMessageCatalogue>& catalogue) {
+  if (!catalogue || !entry.Key.starts_with("#")) return "";
+  const TCatalogueMessage* message = catalogue->FindIdent(entry.Ident);
+  if (message == nullptr) return "";
+  std::string comments = "name: " + message->Name + "\n";
+  if (!message->Note.empty()) comments += message->Note + "\n";
+  return comments;
+}
+
+std::string ExtractedComments(const TLangCatalog::TEntry& entry, const std::string& font,
+                              const std::optional<TMessageCatalogue>& catalogue) {
+  std::string comments =
+      "ident: " + std::to_string(entry.Ident) + "\n" + CatalogueComments(entry, catalogue) + font;
   for (const std::string& key : entry.OtherKeys) comments += "also: " + key + "\n";
   return comments;
 }
@@ -106,6 +123,9 @@ void TExportPoCommand::Declare(CLI::App& app) {
                  "Give X-Lng-Locale the locale block of this system locale (for example "
                  "ru_RU.UTF-8), as 'lngtool locale --from' reads it, instead of TRANSLATED's")
       ->excludes("--template");
+  app.add_option("--messages", FMessages,
+                 "The program's message catalogue: each message's name and note go to the "
+                 "translators as extracted comments");
   AddCodePageOption(app, FCodePage);
   app.footer(kPoFormHelp);
 }
@@ -114,6 +134,8 @@ int TExportPoCommand::Run(TToolOutput& output) {
   const TTextCodec codec(FCodePage);
   const auto base = LoadLangFile(FBase);
   const TLangCatalog catalog(*base);
+  const auto messages =
+      FMessages.empty() ? std::nullopt : std::optional(TMessageCatalogue::Read(FMessages));
   std::vector<std::string> problems;
   for (const int position : catalog.Repeated()) {
     problems.push_back("identifier " + std::to_string(base->Idents(position).Ident) +
@@ -158,8 +180,10 @@ int TExportPoCommand::Run(TToolOutput& output) {
     message.Context = entry.Key;
     message.Id = *id;
     message.Str = *str;
-    message.CFormat = IsCFormat(*id);
-    message.ExtractedComments = ExtractedComments(entry, fonts->Extracted);
+    message.IcuFormat = IsMessagePattern(entry.Key, *id);
+    // A pattern's '%' is plain text, never a printf marker.
+    message.CFormat = !message.IcuFormat && IsCFormat(*id);
+    message.ExtractedComments = ExtractedComments(entry, fonts->Extracted, messages);
     message.Comments = fonts->Translator;
     po.Add(message);
   }

@@ -37,6 +37,7 @@ class TExportPoCommand : public TLngCommand {
   std::string FLanguage;
   std::string FProject;
   std::string FLocale;
+  std::string FMessages;
 };
 
 }  // namespace vessa::lngtool

@@ -1,5 +1,6 @@
 #include "tools/lngtool/ImportPoCommand.h"
 
+#include <filesystem>
 #include <limits>
 #include <optional>
 
@@ -8,11 +9,13 @@
 #include "tools/lngtool/FontNotation.h"
 #include "tools/lngtool/LangCatalog.h"
 #include "tools/lngtool/LangJson.h"
+#include "tools/lngtool/MessagePatterns.h"
 #include "tools/lngtool/PoFile.h"
 #include "tools/lngtool/PoText.h"
 #include "tools/lngtool/SystemLocale.h"
 #include "tools/lngtool/ToolFiles.h"
 #include "tools/lngtool/TranslationChecks.h"
+#include "vessa/LanguageLocale.h"
 
 namespace vessa::lngtool {
 
@@ -42,6 +45,13 @@ std::vector<const TPoMessage*> MatchMessages(const TLangCatalog& catalog, const 
   std::vector<const TPoMessage*> matched(catalog.Entries().size(), nullptr);
   std::vector<bool> seen(catalog.Entries().size(), false);
   for (const TPoMessage& message : messages) {
+    if (message.HasPlural) {
+      problems.Add((message.HasContext ? message.Context : "msgid " + Quote(message.Id, utf8)) +
+                   ": msgid_plural is not read, since a language file holds one text per "
+                   "message; write the forms into the text as an ICU MessageFormat plural: "
+                   "{count, plural, one {# file} other {# files}}");
+      continue;
+    }
     if (!message.HasContext) {
       problems.Add("msgid " + Quote(message.Id, utf8) +
                    " has no msgctxt; the base has no such entry");
@@ -124,17 +134,69 @@ void CopyCarriedFields(const TvLangFile& from, TLangDocument& to) {
   for (int i = 0; i < from.NameList().Count(); ++i) to.NameList().Add(from.NameList().Strings(i));
 }
 
+// The names of the locale fields that `given` lacks, in the order of the block.
+std::vector<std::string> MissingFields(const TJson& full, const TJson& given) {
+  std::vector<std::string> missing;
+  for (const auto& item : full.items()) {
+    if (!given.contains(item.key())) missing.push_back(item.key());
+  }
+  return missing;
+}
+
+// A partial X-Lng-Locale completed: the fields it lacks come from CLDR's locale of the PO
+// file's language, else from the base, as the notice says; never silently from English.
+TJson CompleteLocale(const TJson& given, const TPoFile& po, const TLangDocument& file,
+                     const TTextCodec& codec, std::ostream& notices) {
+  if (!given.is_object()) return given;  // LocaleFromJson names the fault
+  TJson full = LocaleToJson(file.Header(), codec);
+  const std::vector<std::string> missing = MissingFields(full, given);
+  if (missing.empty()) return given;
+  std::string list;
+  for (const std::string& field : missing) list += (list.empty() ? "" : ", ") + field;
+  const std::string language = po.HeaderField("Language");
+  const std::optional<std::string> id = LanguageLocaleId(language);
+  if (id) {
+    TLangDocument scratch("");
+    for (const std::string& cut : FillLocaleFromCldr(*id, scratch, codec)) {
+      notices << "X-Lng-Locale: " << cut << "\n";
+    }
+    full = LocaleToJson(scratch.Header(), codec);
+    notices << "X-Lng-Locale lacks " << list << "; they come from ICU's CLDR data for " << *id
+            << "\n";
+  } else {
+    notices << "X-Lng-Locale lacks " << list << "; they come from the base, since the PO file's "
+            << "Language (\"" << language << "\") names no language ICU knows\n";
+  }
+  full.update(given);
+  return full;
+}
+
 void ApplyPoLocale(const TPoFile& po, TLangDocument& file, const TTextCodec& codec,
-                   TProblems& problems) {
+                   TProblems& problems, std::ostream& notices) {
   const std::string locale = po.HeaderField("X-Lng-Locale");
   if (locale.empty()) return;
   try {
-    LocaleFromJson(TJson::parse(locale), file.Header(), codec, "X-Lng-Locale");
+    LocaleFromJson(CompleteLocale(TJson::parse(locale), po, file, codec, notices), file.Header(),
+                   codec, "X-Lng-Locale");
   } catch (const TJson::exception& e) {  // a syntax error, or a number no value holds
     problems.Add(std::string("X-Lng-Locale: not JSON: ") + e.what());
   } catch (const ELngTool& e) {
     problems.Add(e.Message());
   }
+}
+
+// The locale whose plural rules a translation must follow: that of the PO file's Language,
+// else that which the output's name names (russian.lng), else none.
+std::string TranslationLocale(const TPoFile& po, const std::string& output) {
+  if (auto id = LanguageLocaleId(po.HeaderField("Language"))) return *id;
+  return LanguageLocaleId(std::filesystem::path(output).stem().string()).value_or("");
+}
+
+// A program message named for people: its key and, where the PO file gives it, its name.
+std::string MessageLabel(const std::string& key, const TPoMessage& message) {
+  std::string name;
+  if (!FindCommentField(message.ExtractedComments, "name", name)) return key;
+  return key + " (" + name + ")";
 }
 
 }  // namespace
@@ -157,12 +219,17 @@ void TImportPoCommand::Declare(CLI::App& app) {
                "Make every translation problem fatal: nothing is written and the exit code is 1");
   app.footer(std::string(kPoFormHelp) +
              "\nThe output keeps the base's identifiers and property index. The locale block "
-             "comes from --locale, else X-Lng-Locale, else --translated, else the base; fonts "
+             "comes from --locale (ICU's CLDR data when the system lacks the locale), else "
+             "X-Lng-Locale (fields it lacks from CLDR's locale of Language, else the base's, "
+             "as a notice says), else --translated, else the base; fonts "
              "from a '# font:' comment, else --translated, else '#. font:', else the base. "
              "Fuzzy and empty translations keep the base text and are reported. Each "
              "translation is checked as 'check --base' checks it (accelerators, format markers, "
              "line breaks, spaces at the ends) and each problem reported; with --strict they "
-             "refuse the import. A PO file whose entries do not match the base is refused "
+             "refuse the import. A program message whose base text is an ICU MessageFormat "
+             "pattern must be translated as one: it must parse, keep the base's arguments and "
+             "give every plural category of its language (from Language, else the output's "
+             "name), or the import is refused. A message with msgid_plural is refused. A PO file whose entries do not match the base is refused "
              "(exit 1), naming the entries.");
 }
 
@@ -179,6 +246,7 @@ int TImportPoCommand::Run(TToolOutput& output) {
                  " is repeated in the base's identifier table");
   }
   const std::vector<TPoMessage> messages = po.Messages();
+  const std::string language = TranslationLocale(po, FOutput);
   const auto matched = MatchMessages(catalog, *base, messages, codec, problems);
   problems.RaiseIfAny(FPo + " does not match " + FBase + ":");
 
@@ -192,7 +260,7 @@ int TImportPoCommand::Run(TToolOutput& output) {
   out.LoadFromBytes(ReadWholeFile(FBase));
   if (translated) CopyCarriedFields(*translated, out);
   if (FLocale.empty()) {
-    ApplyPoLocale(po, out, codec, problems);
+    ApplyPoLocale(po, out, codec, problems, output.Err);
   } else {
     for (const std::string& cut : FillLocaleFromSystem(FLocale, out, codec)) {
       output.Err << FOutput << ": " << cut << "\n";
@@ -227,6 +295,11 @@ int TImportPoCommand::Run(TToolOutput& output) {
           output.Err << FPo << ": " << entry.Key << ": " << difference << "\n";
           ++reported;
         }
+      }
+      // A broken pattern fails where the program formats it, so it refuses even without
+      // --strict.
+      for (const std::string& problem : CompareMessagePatterns(entry.Key, rec.Str, text, language)) {
+        problems.Add(MessageLabel(entry.Key, message) + ": " + problem);
       }
     }
     std::optional<TFontNotation> font = CommentFont(message.Comments, entry.Key, codec, problems);

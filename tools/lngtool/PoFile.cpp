@@ -128,6 +128,27 @@ class TMemoryFile {
   int FHandle;  // owned
 };
 
+// libgettextpo knows only gettext's own format flags and drops any other, so the flag of
+// ICU MessageFormat messages is added to the written text: on the "#," line of the message
+// whose msgctxt is one of `contexts` (plain texts, as "#<identifier>" keys are), or on a line
+// of its own before the msgctxt.
+std::string WithIcuFlags(const std::string& text, const std::vector<std::string>& contexts) {
+  std::string result = text;
+  for (const std::string& context : contexts) {
+    const std::string line = "msgctxt \"" + context + "\"\n";
+    const auto at = result.find("\n" + line);
+    if (at == std::string::npos) continue;
+    const auto previous = result.rfind('\n', at - 1);
+    const std::size_t start = previous == std::string::npos ? 0 : previous + 1;
+    if (result.compare(start, 3, "#, ") == 0) {
+      result.insert(at, ", icu-message-format");
+    } else {
+      result.insert(at + 1, "#, icu-message-format\n");
+    }
+  }
+  return result;
+}
+
 }  // namespace
 
 bool FindCommentField(const std::string& comments, const std::string& name, std::string& value) {
@@ -212,6 +233,7 @@ std::vector<TPoMessage> TPoFile::Messages() const {
     item.Str = po_message_msgstr(message);
     item.Fuzzy = po_message_is_fuzzy(message) != 0;
     item.CFormat = po_message_is_format(message, "c-format") != 0;
+    item.HasPlural = po_message_msgid_plural(message) != nullptr;
     item.ExtractedComments = po_message_extracted_comments(message);
     item.Comments = po_message_comments(message);
     messages.push_back(std::move(item));
@@ -227,6 +249,7 @@ void TPoFile::Add(const TPoMessage& item) {
   po_message_set_msgstr(message, item.Str.c_str());
   po_message_set_fuzzy(message, item.Fuzzy ? 1 : 0);
   if (item.CFormat) po_message_set_format(message, "c-format", 1);
+  if (item.IcuFormat) FIcuContexts.push_back(item.Context);
   if (!item.Comments.empty()) po_message_set_comments(message, item.Comments.c_str());
   if (!item.ExtractedComments.empty()) {
     po_message_set_extracted_comments(message, item.ExtractedComments.c_str());
@@ -254,7 +277,9 @@ void TPoFile::Write(const std::string& path) const {
     throw ELngTool(path + ": cannot be written: " + JoinLines(report.Errors), ExitError);
   }
   const std::vector<std::uint8_t> bytes = text.Contents();
-  WriteWholeFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  const std::string written =
+      WithIcuFlags(std::string(bytes.begin(), bytes.end()), FIcuContexts);
+  WriteWholeFile(path, written);
 }
 
 }  // namespace vessa::lngtool

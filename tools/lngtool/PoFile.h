@@ -1,7 +1,8 @@
 #pragma once
 
 // Gettext PO files through libgettextpo, which both reads and writes them (escaping, line
-// wrapping and comments as the gettext tools have them). One domain, no plural forms.
+// wrapping and comments as the gettext tools have them). One domain, no plural forms: a
+// message with msgid_plural is read so that it can be refused.
 
 #include <gettext-po.h>
 
@@ -20,6 +21,8 @@ struct TPoMessage {
   std::string Str;      // msgstr
   bool Fuzzy = false;
   bool CFormat = false;           // flagged "c-format": msgfmt checks its printf markers
+  bool IcuFormat = false;         // flagged "icu-message-format" (written, never read)
+  bool HasPlural = false;         // has a msgid_plural (read, never written)
   std::string ExtractedComments;  // the "#." lines, joined by line breaks
   std::string Comments;           // the translator's "# " lines, joined by line breaks
 };
@@ -56,6 +59,7 @@ class TPoFile {
   explicit TPoFile(po_file_t file);
 
   po_file_t FFile = nullptr;                  // owned
+  std::vector<std::string> FIcuContexts;      // contexts of the messages flagged icu-message-format
   po_message_iterator_t FAppender = nullptr;  // owned; stands at the end, where Add inserts
 };
 

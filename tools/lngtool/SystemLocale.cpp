@@ -6,6 +6,7 @@
 
 #include "langfile/LangHeader.h"
 #include "platform/runtime/FormatSettings.h"
+#include "tools/lngtool/CldrLocale.h"
 #include "tools/lngtool/Command.h"
 #include "tools/lngtool/DisplayText.h"
 
@@ -59,25 +60,43 @@ struct TCutReport {
   void Char(std::string_view, char, char) {}
 };
 
-}  // namespace
-
-std::vector<std::string> FillLocaleFromSystem(const std::string& name, TLangDocument& file,
-                                              const TTextCodec& codec) {
-  std::optional<TFormatSettings> settings = LocaleFormatSettings(name);
-  if (!settings) {
-    throw ELngTool("the system has no locale " + name + " (see 'locale -a')", ExitError);
-  }
+std::vector<std::string> FillLocale(const std::string& name, TFormatSettings settings,
+                                    TLangDocument& file, const TTextCodec& codec) {
   if (!codec.CodePage().empty()) {
     TConvertTexts convert{codec, {}};
-    VisitLocaleFields(convert, *settings);
+    VisitLocaleFields(convert, settings);
     if (!convert.Problems.empty()) {
       throw ELngTool("the locale " + name + " does not fit:" + convert.Problems, ExitProblems);
     }
   }
-  file.CaptureLocale(*settings);
+  file.CaptureLocale(settings);
   TCutReport report{codec, {}};
-  VisitLocaleFields(report, std::as_const(file.Header()), std::as_const(*settings));
+  VisitLocaleFields(report, std::as_const(file.Header()), std::as_const(settings));
   return report.Cuts;
+}
+
+}  // namespace
+
+std::vector<std::string> FillLocaleFromSystem(const std::string& name, TLangDocument& file,
+                                              const TTextCodec& codec) {
+  if (std::optional<TFormatSettings> settings = LocaleFormatSettings(name)) {
+    return FillLocale(name, *settings, file, codec);
+  }
+  std::vector<std::string> notices = FillLocaleFromCldr(name, file, codec);
+  notices.insert(notices.begin(), "the system has no locale " + name +
+                                      "; the locale block comes from ICU's CLDR data");
+  return notices;
+}
+
+std::vector<std::string> FillLocaleFromCldr(const std::string& name, TLangDocument& file,
+                                            const TTextCodec& codec) {
+  std::optional<TFormatSettings> settings = CldrFormatSettings(name);
+  if (!settings) {
+    throw ELngTool("neither the system nor ICU's CLDR data has a locale " + name +
+                       " (see 'locale -a')",
+                   ExitError);
+  }
+  return FillLocale(name, *settings, file, codec);
 }
 
 }  // namespace vessa::lngtool
