@@ -1,11 +1,14 @@
 #include "MainWindow.h"
 
 #include <QActionGroup>
+#include <QStatusBar>
+#include <QTreeWidgetItemIterator>
 
 #include "AboutDialog.h"
 #include "platform/runtime/Text.h"
 #include "qtwidgets/QtLocaliser.h"
 #include "vessa/LangState.h"
+#include "vessa/MessageFormat.h"
 
 namespace vessa::qtdemo {
 
@@ -33,6 +36,14 @@ void TMainWindow::CheckCurrentLanguage() {
   for (std::size_t i = 0; i < std::size(kLanguages); ++i) {
     actions[i]->setChecked(AnsiSameText(kLanguages[i], CurLangName));
   }
+  ShowFileCount();
+}
+
+void TMainWindow::ShowFileCount() {
+  int rows = 0;
+  for (QTreeWidgetItemIterator it(Form.fileTree); *it != nullptr; ++it) ++rows;
+  statusBar()->showMessage(
+      QString::fromStdString(FormatLangStr(Msg::FilesListed, {{"count", rows}})));
 }
 
 void TMainWindow::ShowAbout() {

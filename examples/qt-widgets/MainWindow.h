@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <string>
 
+#include "Messages.h"
 #include "ui_MainWindow.h"
 
 namespace vessa {
@@ -23,8 +24,10 @@ class TMainWindow : public QMainWindow {
   TvQtLocaliser* Localiser;
 
  private:
-  // Checks the Language menu's entry of the current language.
+  // Checks the Language menu's entry of the current language and shows the file count.
   void CheckCurrentLanguage();
+  // Shows in the status bar how many rows the Files tab lists, in the current language.
+  void ShowFileCount();
   void ShowAbout();
 };
 

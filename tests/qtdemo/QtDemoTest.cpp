@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QStatusBar>
 #include <filesystem>
 #include <map>
 
@@ -222,6 +223,19 @@ TEST_F(QtDemoTest, TheLanguageMenuSwitchesEveryTextOfBothWindowsAndBack) {
     EXPECT_TRUE(main.grab().save(artifacts.filePath("main-" + suffix)));
     about->adjustSize();
     EXPECT_TRUE(about->grab().save(artifacts.filePath("about-" + suffix)));
+  }
+}
+
+// The status bar's count of files comes from the catalogue's plural message, in each language.
+TEST_F(QtDemoTest, TheStatusBarCountsTheFilesInTheLanguagesPlural) {
+  TMainWindow main;
+  const std::pair<QAction*, const char*> steps[] = {
+      {main.Form.actionRussian, "2 строки в списке файлов"},
+      {main.Form.actionUkrainian, "2 рядки у списку файлів"},
+      {main.Form.actionEnglish, "2 entries in the list of files"}};
+  for (const auto& [action, shown] : steps) {
+    action->trigger();
+    EXPECT_EQ(main.statusBar()->currentMessage().toStdString(), shown);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "Messages.h"
 #include "tests/vessa/LocaliserFixture.h"
 #include "vessa/LangState.h"
 #include "vessa/LanguageLocale.h"
@@ -74,9 +75,9 @@ using FormatLangStrTest = LocaliserFixture;
 TEST_F(FormatLangStrTest, TheCurrentLanguagesMessageIsFormattedInItsLocale) {
   WriteLangFile("russian.lng", {.Messages = {{30, kRussianFiles}, {31, "{broken"}}});
   SetLanguage("russian");
-  constexpr TvMessage<30> filesCopied;
-  EXPECT_EQ(GetLangStr(filesCopied), kRussianFiles);
-  EXPECT_EQ(FormatLangStr(filesCopied, {{"count", 22}}), "22 файла");
+  static_assert(Msg::FilesCopied.Ident() == 30);
+  EXPECT_EQ(GetLangStr(Msg::FilesCopied), kRussianFiles);
+  EXPECT_EQ(FormatLangStr(Msg::FilesCopied, {{"count", 22}}), "22 файла");
   // A message the file lacks is empty, as GetLangStr gives it.
   EXPECT_EQ(FormatLangStr(TvMessage<32>{}, {{"count", 1}}), "");
   try {

@@ -175,7 +175,8 @@ TPoFile::TPoFile(const std::string& header, bool fuzzyHeader)
   po_message_insert(FAppender, message);
 }
 
-TPoFile::TPoFile(TPoFile&& other) noexcept : FFile(other.FFile), FAppender(other.FAppender) {
+TPoFile::TPoFile(TPoFile&& other) noexcept
+    : FFile(other.FFile), FAppender(other.FAppender), FIcuContexts(std::move(other.FIcuContexts)) {
   other.FFile = nullptr;
   other.FAppender = nullptr;
 }
@@ -277,9 +278,7 @@ void TPoFile::Write(const std::string& path) const {
     throw ELngTool(path + ": cannot be written: " + JoinLines(report.Errors), ExitError);
   }
   const std::vector<std::uint8_t> bytes = text.Contents();
-  const std::string written =
-      WithIcuFlags(std::string(bytes.begin(), bytes.end()), FIcuContexts);
-  WriteWholeFile(path, written);
+  WriteWholeFile(path, WithIcuFlags(std::string(bytes.begin(), bytes.end()), FIcuContexts));
 }
 
 }  // namespace vessa::lngtool

@@ -59,8 +59,8 @@ class TPoFile {
   explicit TPoFile(po_file_t file);
 
   po_file_t FFile = nullptr;                  // owned
-  std::vector<std::string> FIcuContexts;      // contexts of the messages flagged icu-message-format
   po_message_iterator_t FAppender = nullptr;  // owned; stands at the end, where Add inserts
+  std::vector<std::string> FIcuContexts;      // of the messages flagged icu-message-format
 };
 
 }  // namespace vessa::lngtool

@@ -92,8 +92,8 @@ std::vector<std::string> FillLocaleFromCldr(const std::string& name, TLangDocume
                                             const TTextCodec& codec) {
   std::optional<TFormatSettings> settings = CldrFormatSettings(name);
   if (!settings) {
-    throw ELngTool("neither the system nor ICU's CLDR data has a locale " + name +
-                       " (see 'locale -a')",
+    throw ELngTool("the system has no locale " + name +
+                       " (see 'locale -a'), and ICU's CLDR data has none either",
                    ExitError);
   }
   return FillLocale(name, *settings, file, codec);
