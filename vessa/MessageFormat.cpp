@@ -15,7 +15,8 @@ namespace vessa {
 namespace {
 
 icu::UnicodeString Unicode(std::string_view text) {
-  return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+  return icu::UnicodeString::fromUTF8(
+      icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
 }
 
 // A date and time of the framework, which counts local time, as ICU's instant.
@@ -26,12 +27,14 @@ UDate LocalInstant(TDateTime value) {
   UErrorCode status = U_ZERO_ERROR;
   const std::unique_ptr<icu::Calendar> calendar(
       icu::Calendar::createInstance(icu::Locale::getRoot(), status));
-  if (U_FAILURE(status)) throw EMessageFormat(std::string("Cannot make a calendar: ") + u_errorName(status));
+  if (U_FAILURE(status))
+    throw EMessageFormat(std::string("Cannot make a calendar: ") + u_errorName(status));
   calendar->clear();
   calendar->set(year, month - 1, day, hour, minute, second);
   calendar->set(UCAL_MILLISECOND, millisecond);
   const UDate instant = calendar->getTime(status);
-  if (U_FAILURE(status)) throw EMessageFormat(std::string("Cannot place a date: ") + u_errorName(status));
+  if (U_FAILURE(status))
+    throw EMessageFormat(std::string("Cannot place a date: ") + u_errorName(status));
   return instant;
 }
 
@@ -60,8 +63,8 @@ std::string FormatMessage(std::string_view pattern, std::string_view localeId,
   icu::MessageFormat format(Unicode(pattern), locale, where, status);
   if (U_FAILURE(status)) {
     throw EMessageFormat("Not a message pattern (" + std::string(u_errorName(status)) +
-                         " at character " + std::to_string(where.offset) + "): " +
-                         std::string(pattern));
+                         " at character " + std::to_string(where.offset) +
+                         "): " + std::string(pattern));
   }
   std::vector<icu::UnicodeString> names;
   std::vector<icu::Formattable> values;

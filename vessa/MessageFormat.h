@@ -31,8 +31,7 @@ struct TvMessageDate {
 // One named argument of a message.
 struct TvMessageArg {
   template <class Integer>
-    requires std::is_integral_v<Integer>
-  TvMessageArg(std::string_view name, Integer value)
+  requires std::is_integral_v<Integer> TvMessageArg(std::string_view name, Integer value)
       : Name(name), Value(static_cast<std::int64_t>(value)) {}
   TvMessageArg(std::string_view name, double value) : Name(name), Value(value) {}
   TvMessageArg(std::string_view name, std::string_view value) : Name(name), Value(value) {}

@@ -1,5 +1,3 @@
-#include "tools/lngtool/CldrLocale.h"
-
 #include <unicode/calendar.h>
 #include <unicode/datefmt.h>
 #include <unicode/numfmt.h>
@@ -10,6 +8,7 @@
 #include "platform/runtime/FormatDateTime.h"
 #include "platform/runtime/FormatNumber.h"
 #include "tests/tools/ToolTestSupport.h"
+#include "tools/lngtool/CldrLocale.h"
 #include "tools/lngtool/LangJson.h"
 
 namespace vessa::lngtool::test {
@@ -51,8 +50,8 @@ std::string IcuFormat(icu::DateFormat* owned, const TMoment& m) {
   const std::unique_ptr<icu::DateFormat> format(owned);
   format->setTimeZone(*icu::TimeZone::getGMT());
   UErrorCode status = U_ZERO_ERROR;
-  const std::unique_ptr<icu::Calendar> calendar(
-      icu::Calendar::createInstance(icu::TimeZone::getGMT()->clone(), icu::Locale::getRoot(), status));
+  const std::unique_ptr<icu::Calendar> calendar(icu::Calendar::createInstance(
+      icu::TimeZone::getGMT()->clone(), icu::Locale::getRoot(), status));
   calendar->clear();
   calendar->set(m.Year, m.Month - 1, m.Day, m.Hour, m.Minute, m.Second);
   icu::UnicodeString text;
@@ -119,7 +118,8 @@ TEST_F(CldrCommandTest, LocaleTakesCldrsBlockWhenTheSystemLacksTheLocale) {
     TLangDocument expected("unused.lng");
     expected.CaptureLocale(*CldrFormatSettings("de_DE"));
     TvLangFile file(File("german.lng"));
-    EXPECT_EQ(LocaleToJson(file.Header(), TTextCodec()), LocaleToJson(expected.Header(), TTextCodec()));
+    EXPECT_EQ(LocaleToJson(file.Header(), TTextCodec()),
+              LocaleToJson(expected.Header(), TTextCodec()));
   }
 }
 

@@ -1,7 +1,6 @@
-#include "tools/lngtool/MessageCatalogue.h"
-
 #include "langfile/LangFile.h"
 #include "tests/tools/ToolTestSupport.h"
+#include "tools/lngtool/MessageCatalogue.h"
 
 namespace vessa::lngtool::test {
 namespace {
@@ -37,7 +36,8 @@ TFiled Filed(const TBytes& bytes) {
   file.LoadFromBytes(bytes);
   TFiled filed;
   for (int i = 0; i < file.IdentCount(); ++i) {
-    filed.Entries.push_back(std::to_string(file.Idents(i).Ident) + "=" + file.Idents(i).Str);
+    filed.Entries.push_back(std::to_string(file.Idents(i).Ident) + "=" +
+                            std::string(file.StrAt(i).Str()));
   }
   for (int c = 0; c < file.Props().Comps().Count(); ++c) {
     const TvPropList& paths = file.Props().PropList(c);
@@ -60,9 +60,9 @@ TEST_F(MessageCatalogueTest, CaptureFilesMessagesFirstAndKeepsThemThroughEveryCa
   TRun run = Capture(Catalogue(std::string(kConfirmExit) + "," + kFilesCopied));
   ASSERT_EQ(run.Code, 0) << run.Err;
   TFiled filed = Filed(Read("english.lng"));
-  EXPECT_EQ(filed.Entries, (std::vector<std::string>{
-                               "3={count, plural, one {# file} other {# files}}",
-                               "21=Really exit?", "22=Close", "23=Demo"}));
+  EXPECT_EQ(filed.Entries,
+            (std::vector<std::string>{"3={count, plural, one {# file} other {# files}}",
+                                      "21=Really exit?", "22=Close", "23=Demo"}));
   // Form texts take identifiers above every message.
   EXPECT_EQ(filed.FormIdents, (std::vector<int>{22, 23}));
 
@@ -105,7 +105,8 @@ TEST_F(MessageCatalogueTest, ACatalogueThatDoesNotFitIsRefusedSayingWhere) {
   };
   const TCase cases[] = {
       {"{", 2, "messages.json: not JSON"},
-      {R"({"Format": "lngtool-json 1", "Messages": []})", 1, "$.Format: not \"lngtool-messages 1\""},
+      {R"({"Format": "lngtool-json 1", "Messages": []})", 1,
+       "$.Format: not \"lngtool-messages 1\""},
       {Catalogue(R"({"Ident": 0, "Name": "A", "Text": "a"})"), 1,
        "$.Messages[0].Ident: 0 is not an identifier from 1 to 65535"},
       {Catalogue(R"({"Ident": 70000, "Name": "A", "Text": "a"})"), 1,
@@ -115,9 +116,11 @@ TEST_F(MessageCatalogueTest, ACatalogueThatDoesNotFitIsRefusedSayingWhere) {
       {Catalogue(R"({"Ident": 1, "Name": "A"})"), 1, "$.Messages[0].Text: missing"},
       {Catalogue(R"({"Ident": 1, "Name": "A", "Text": "a", "Hint": "b"})"), 1,
        "$.Messages[0].Hint: unknown member"},
-      {Catalogue(R"({"Ident": 1, "Name": "A", "Text": "a"}, {"Ident": 1, "Name": "B", "Text": "b"})"),
+      {Catalogue(
+           R"({"Ident": 1, "Name": "A", "Text": "a"}, {"Ident": 1, "Name": "B", "Text": "b"})"),
        1, "$.Messages[1].Ident: 1 is given to an earlier message"},
-      {Catalogue(R"({"Ident": 1, "Name": "A", "Text": "a"}, {"Ident": 2, "Name": "A", "Text": "b"})"),
+      {Catalogue(
+           R"({"Ident": 1, "Name": "A", "Text": "a"}, {"Ident": 2, "Name": "A", "Text": "b"})"),
        1, "$.Messages[1].Name: \"A\" is given to an earlier message"},
   };
   for (const TCase& c : cases) {
@@ -135,13 +138,13 @@ TEST_F(MessageCatalogueTest, BuildMergesTheCatalogueAndExportPoGivesTranslatorsN
   });
   Write("messages.json", Catalogue(std::string(kFilesCopied) + "," + kConfirmExit));
   ASSERT_EQ(Run({"export", File("base.lng"), "-o", File("base.json")}).Code, 0);
-  const TRun build =
-      Run({"build", File("base.json"), "--messages", File("messages.json"), "-o", File("english.lng")});
+  const TRun build = Run(
+      {"build", File("base.json"), "--messages", File("messages.json"), "-o", File("english.lng")});
   ASSERT_EQ(build.Code, 0) << build.Err;
-  EXPECT_EQ(Filed(Read("english.lng")).Entries,
-            (std::vector<std::string>{"1=Main window",
-                                      "3={count, plural, one {# file} other {# files}}",
-                                      "21=Really exit?"}));
+  EXPECT_EQ(
+      Filed(Read("english.lng")).Entries,
+      (std::vector<std::string>{"1=Main window", "3={count, plural, one {# file} other {# files}}",
+                                "21=Really exit?"}));
 
   const TRun pot = Run({"export-po", "--template", File("english.lng"), "--messages",
                         File("messages.json"), "-o", File("english.pot")});
@@ -163,8 +166,8 @@ TEST_F(MessageCatalogueTest, TheHeaderNamesEachMessageWithATypeOfItsOwn) {
   Write("messages.json",
         Catalogue(std::string(kConfirmExit) +
                   R"(, {"Ident": 4, "Name": "Path", "Text": "C:\\", "Note": "ends in \\"})"));
-  ASSERT_EQ(Run({"message-header", File("messages.json"), "-o", File("Messages.h"),
-                 "--namespace", "app::msg"})
+  ASSERT_EQ(Run({"message-header", File("messages.json"), "-o", File("Messages.h"), "--namespace",
+                 "app::msg"})
                 .Code,
             0);
   const std::string header = ReadText(File("Messages.h"));
@@ -177,10 +180,9 @@ TEST_F(MessageCatalogueTest, TheHeaderNamesEachMessageWithATypeOfItsOwn) {
   EXPECT_NE(header.find("// \"C:\\\\\"\n// Note: \"ends in \\\\\"\ninline constexpr"),
             std::string::npos)
       << header;
-  EXPECT_EQ(Run({"message-header", File("messages.json"), "-o", File("M.h"), "--namespace",
-                 "a;b"})
-                .Code,
-            2);
+  EXPECT_EQ(
+      Run({"message-header", File("messages.json"), "-o", File("M.h"), "--namespace", "a;b"}).Code,
+      2);
 }
 
 }  // namespace

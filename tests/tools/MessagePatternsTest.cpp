@@ -1,6 +1,5 @@
-#include "tools/lngtool/MessagePatterns.h"
-
 #include "tests/tools/ToolTestSupport.h"
+#include "tools/lngtool/MessagePatterns.h"
 
 namespace vessa::lngtool::test {
 namespace {
@@ -16,27 +15,50 @@ TEST(MessagePatternsTest, ATranslationKeepsTheArgumentsAndGivesEveryCategoryOfIt
     std::vector<std::string> Problems;
   };
   const TCase cases[] = {
-      {"#3", kFiles, "{count, plural, one {# файл} few {# файла} many {# файлов} other {# файла}}",
-       "ru", {}},
-      {"#3", kFiles, "{count, plural, one {# файл} many {# файлов} other {# файла}}", "ru",
+      {"#3",
+       kFiles,
+       "{count, plural, one {# файл} few {# файла} many {# файлов} other {# файла}}",
+       "ru",
+       {}},
+      {"#3",
+       kFiles,
+       "{count, plural, one {# файл} many {# файлов} other {# файла}}",
+       "ru",
        {"the plural of {count} lacks the category \"few\", which Russian needs"}},
-      {"#3", kFiles, "{count, plural, =1 {один файл} other {# файлів}}", "uk",
+      {"#3",
+       kFiles,
+       "{count, plural, =1 {один файл} other {# файлів}}",
+       "uk",
        {"the plural of {count} lacks the category \"one\", which Ukrainian needs",
         "the plural of {count} lacks the category \"few\", which Ukrainian needs",
         "the plural of {count} lacks the category \"many\", which Ukrainian needs"}},
       // A plural inside a choice is checked too.
-      {"#3", "{who, select, me {I have} other {{who} has}} {n, plural, one {# file} other {# files}}",
-       "{who, select, me {У меня} other {У {who}}} {n, plural, one {# файл} other {# файла}}", "ru",
+      {"#3",
+       "{who, select, me {I have} other {{who} has}} {n, plural, one {# file} other {# files}}",
+       "{who, select, me {У меня} other {У {who}}} {n, plural, one {# файл} other {# файла}}",
+       "ru",
        {"the plural of {n} lacks the category \"few\", which Russian needs",
         "the plural of {n} lacks the category \"many\", which Russian needs"}},
-      {"#3", "{n, selectordinal, one {#st} two {#nd} few {#rd} other {#th}}",
-       "{n, selectordinal, other {#.}}", "de", {}},
-      {"#3", "{name} copied {count} files", "{name} hat Dateien kopiert", "de",
+      {"#3",
+       "{n, selectordinal, one {#st} two {#nd} few {#rd} other {#th}}",
+       "{n, selectordinal, other {#.}}",
+       "de",
+       {}},
+      {"#3",
+       "{name} copied {count} files",
+       "{name} hat Dateien kopiert",
+       "de",
        {"the translation lacks the argument {count}"}},
-      {"#3", "{name} copied", "{nam} kopiert", "de",
+      {"#3",
+       "{name} copied",
+       "{nam} kopiert",
+       "de",
        {"the translation lacks the argument {name}",
         "the translation has the argument {nam}, which the base lacks"}},
-      {"#3", kFiles, "{count, plural, one {# Datei}", "de",
+      {"#3",
+       kFiles,
+       "{count, plural, one {# Datei}",
+       "de",
        {"the translation is not a message pattern (U_UNMATCHED_BRACES at character 0)"}},
       // Without a language only the arguments are compared.
       {"#3", kFiles, "{count, plural, other {# файла}}", "", {}},
@@ -86,7 +108,8 @@ TEST_F(PluralImportTest, ATranslationLackingACategoryIsRefusedNamingTheMessage) 
       << run.Err;
   EXPECT_FALSE(Exists("russian.lng"));
 
-  const std::string full = "{count, plural, one {# файл} few {# файла} many {# файлов} other {# файла}}";
+  const std::string full =
+      "{count, plural, one {# файл} few {# файла} many {# файлов} other {# файла}}";
   Write("ru.po", Po("ru", Files(full)));
   run = Run({"import-po", File("english.lng"), File("ru.po"), "-o", File("russian.lng")});
   ASSERT_EQ(run.Code, 0) << run.Err;
@@ -109,7 +132,8 @@ TEST_F(PluralImportTest, MsgidPluralIsRefusedPointingToThePatternSyntax) {
   Write("ru.po", Po("ru", "msgctxt \"#30\"\nmsgid \"" + std::string(kFiles) +
                               "\"\nmsgid_plural \"files\"\nmsgstr[0] \"файл\"\n"
                               "msgstr[1] \"файла\"\nmsgstr[2] \"файлов\"\n"));
-  const TRun run = Run({"import-po", File("english.lng"), File("ru.po"), "-o", File("russian.lng")});
+  const TRun run =
+      Run({"import-po", File("english.lng"), File("ru.po"), "-o", File("russian.lng")});
   EXPECT_EQ(run.Code, 1);
   EXPECT_NE(run.Err.find("#30: msgid_plural is not read, since a language file holds one text per "
                          "message; write the forms into the text as an ICU MessageFormat plural"),

@@ -1,5 +1,3 @@
-#include "vessa/MessageFormat.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,6 +7,7 @@
 #include "tests/vessa/LocaliserFixture.h"
 #include "vessa/LangState.h"
 #include "vessa/LanguageLocale.h"
+#include "vessa/MessageFormat.h"
 
 namespace vessa::vessa_test {
 namespace {
@@ -25,11 +24,9 @@ TEST(MessageFormatTest, PluralsFollowTheRulesOfTheLanguage) {
     const char* Ukrainian;
   };
   const TCase cases[] = {
-      {0, "0 файлов", "0 файлів"},     {1, "1 файл", "1 файл"},
-      {2, "2 файла", "2 файли"},       {5, "5 файлов", "5 файлів"},
-      {11, "11 файлов", "11 файлів"},  {21, "21 файл", "21 файл"},
-      {22, "22 файла", "22 файли"},    {25, "25 файлов", "25 файлів"},
-      {101, "101 файл", "101 файл"},
+      {0, "0 файлов", "0 файлів"},  {1, "1 файл", "1 файл"},        {2, "2 файла", "2 файли"},
+      {5, "5 файлов", "5 файлів"},  {11, "11 файлов", "11 файлів"}, {21, "21 файл", "21 файл"},
+      {22, "22 файла", "22 файли"}, {25, "25 файлов", "25 файлів"}, {101, "101 файл", "101 файл"},
   };
   for (const TCase& c : cases) {
     EXPECT_EQ(FormatMessage(kRussianFiles, "ru", {{"count", c.Count}}), c.Russian) << c.Count;
@@ -43,8 +40,9 @@ TEST(MessageFormatTest, ChoicesNumbersAndDatesTakeTheLocale) {
             "Sie hat 1.234.567 Dateien");
   EXPECT_EQ(FormatMessage(choice, "de", {{"who", std::string("x")}, {"n", 2.5}}),
             "Er hat 2,5 Dateien");
-  EXPECT_EQ(FormatMessage("{when, date, long}", "de", {{"when", TvMessageDate{EncodeDate(2024, 3, 1)}}}),
-            "1. März 2024");
+  EXPECT_EQ(
+      FormatMessage("{when, date, long}", "de", {{"when", TvMessageDate{EncodeDate(2024, 3, 1)}}}),
+      "1. März 2024");
   // An argument the caller leaves out stays visible, and an unsigned count is taken as is.
   EXPECT_EQ(FormatMessage("{a} and {b}", "en", {{"a", std::size_t{3}}}), "3 and {b}");
   // A lone apostrophe is text; a doubled one is one apostrophe.
@@ -63,9 +61,17 @@ TEST(MessageFormatTest, ABrokenPatternIsRefused) {
 
 TEST(MessageFormatTest, LanguageNamesNameTheirLocale) {
   const std::pair<const char*, std::optional<std::string>> cases[] = {
-      {"Russian", "ru"}, {"ukrainian", "uk"}, {"English", "en"}, {"GERMAN", "de"},
-      {"ru", "ru"},      {"uk_UA", "uk_UA"},  {"pt-BR", "pt_BR"}, {"Klingon", std::nullopt},
-      {"xx", std::nullopt}, {"", std::nullopt}, {"lang/german", std::nullopt},
+      {"Russian", "ru"},
+      {"ukrainian", "uk"},
+      {"English", "en"},
+      {"GERMAN", "de"},
+      {"ru", "ru"},
+      {"uk_UA", "uk_UA"},
+      {"pt-BR", "pt_BR"},
+      {"Klingon", std::nullopt},
+      {"xx", std::nullopt},
+      {"", std::nullopt},
+      {"lang/german", std::nullopt},
   };
   for (const auto& [name, id] : cases) EXPECT_EQ(LanguageLocaleId(name), id) << name;
 }

@@ -1,8 +1,8 @@
 #include "tools/lngtool/CheckCommand.h"
 
-#include "langfile/LangFileErrors.h"
 #include <filesystem>
 
+#include "langfile/LangFileErrors.h"
 #include "tools/lngtool/LangCatalog.h"
 #include "tools/lngtool/MessagePatterns.h"
 #include "tools/lngtool/ToolFiles.h"

@@ -154,10 +154,14 @@ icu::UnicodeString DatePattern(icu::DateFormat* format) {
 
 void ReadDatesAndTimes(const icu::Locale& locale, TFormatSettings& settings) {
   using icu::DateFormat;
-  const auto shortDate = SplitPattern(DatePattern(DateFormat::createDateInstance(DateFormat::kShort, locale)));
-  const auto longDate = SplitPattern(DatePattern(DateFormat::createDateInstance(DateFormat::kFull, locale)));
-  const auto shortTime = SplitPattern(DatePattern(DateFormat::createTimeInstance(DateFormat::kShort, locale)));
-  const auto longTime = SplitPattern(DatePattern(DateFormat::createTimeInstance(DateFormat::kMedium, locale)));
+  const auto shortDate =
+      SplitPattern(DatePattern(DateFormat::createDateInstance(DateFormat::kShort, locale)));
+  const auto longDate =
+      SplitPattern(DatePattern(DateFormat::createDateInstance(DateFormat::kFull, locale)));
+  const auto shortTime =
+      SplitPattern(DatePattern(DateFormat::createTimeInstance(DateFormat::kShort, locale)));
+  const auto longTime =
+      SplitPattern(DatePattern(DateFormat::createTimeInstance(DateFormat::kMedium, locale)));
 
   std::string dateText;
   const char date = FirstSeparator(shortDate, dateText);
@@ -200,10 +204,10 @@ void ReadNumbers(const icu::Locale& locale, TFormatSettings& settings) {
   UErrorCode status = U_ZERO_ERROR;
   const icu::DecimalFormatSymbols symbols(locale, status);
   if (U_FAILURE(status)) return;
-  settings.DecimalSeparator =
-      SeparatorChar(Utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol)), '.');
-  settings.ThousandSeparator =
-      SeparatorChar(Utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol)), ',');
+  settings.DecimalSeparator = SeparatorChar(
+      Utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol)), '.');
+  settings.ThousandSeparator = SeparatorChar(
+      Utf8(symbols.getSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol)), ',');
   if (settings.ThousandSeparator == settings.DecimalSeparator) settings.ThousandSeparator = ' ';
 }
 
@@ -235,10 +239,14 @@ TCurrencyPlacement PlacementOf(const icu::UnicodeString& part) {
   } else if (sign >= 0) {
     const bool beforeSymbol = sign < symbol;
     const bool beforeNumber = sign < number;
-    if (beforeSymbol && beforeNumber) placement.SignPosn = 1;
-    else if (!beforeSymbol && !beforeNumber) placement.SignPosn = 2;
-    else if (beforeSymbol) placement.SignPosn = 3;  // number, sign, symbol
-    else placement.SignPosn = 4;                    // symbol, sign, number
+    if (beforeSymbol && beforeNumber)
+      placement.SignPosn = 1;
+    else if (!beforeSymbol && !beforeNumber)
+      placement.SignPosn = 2;
+    else if (beforeSymbol)
+      placement.SignPosn = 3;  // number, sign, symbol
+    else
+      placement.SignPosn = 4;  // symbol, sign, number
   }
   return placement;
 }
@@ -268,9 +276,7 @@ void ReadCurrency(const icu::Locale& locale, TFormatSettings& settings) {
 }
 
 // "de_DE.UTF-8@euro" without its encoding and modifier.
-std::string LocaleCode(const std::string& name) {
-  return name.substr(0, name.find_first_of(".@"));
-}
+std::string LocaleCode(const std::string& name) { return name.substr(0, name.find_first_of(".@")); }
 
 }  // namespace
 

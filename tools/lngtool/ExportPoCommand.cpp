@@ -29,7 +29,8 @@ const char* const kPoFormHelp =
     "joined by '+'). A translator's comment '# font: Name,Size,Style' or '# font: none' sets "
     "the translation's font. Texts whose line breaks are all CR LF show them as plain line "
     "breaks. A program message whose base text is an ICU MessageFormat pattern with arguments "
-    "is flagged icu-message-format. Header: Language, Project-Id-Version and the other fields gettext expects, no "
+    "is flagged icu-message-format. Header: Language, Project-Id-Version and the other fields "
+    "gettext expects, no "
     "Plural-Forms (there are no plural forms); X-Accelerator-Marker: &; X-Lng-Locale holds the "
     "locale block as JSON (as in the JSON form's Header), X-Lng-Codepage the code page of "
     "--codepage.";

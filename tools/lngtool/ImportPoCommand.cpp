@@ -229,7 +229,8 @@ void TImportPoCommand::Declare(CLI::App& app) {
              "refuse the import. A program message whose base text is an ICU MessageFormat "
              "pattern must be translated as one: it must parse, keep the base's arguments and "
              "give every plural category of its language (from Language, else the output's "
-             "name), or the import is refused. A message with msgid_plural is refused. A PO file whose entries do not match the base is refused "
+             "name), or the import is refused. A message with msgid_plural is refused. A PO file "
+             "whose entries do not match the base is refused "
              "(exit 1), naming the entries.");
 }
 
@@ -298,7 +299,8 @@ int TImportPoCommand::Run(TToolOutput& output) {
       }
       // A broken pattern fails where the program formats it, so it refuses even without
       // --strict.
-      for (const std::string& problem : CompareMessagePatterns(entry.Key, rec.Str, text, language)) {
+      for (const std::string& problem :
+           CompareMessagePatterns(entry.Key, rec.Str, text, language)) {
         problems.Add(MessageLabel(entry.Key, message) + ": " + problem);
       }
     }

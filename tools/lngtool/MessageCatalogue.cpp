@@ -18,7 +18,9 @@ namespace {
 
 // A name becomes a C++ name in the generated header, so it must be one.
 bool IsCppName(const std::string& name) {
-  const auto isStart = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+  const auto isStart = [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+  };
   const auto isPart = [&](char c) { return isStart(c) || (c >= '0' && c <= '9'); };
   return !name.empty() && isStart(name.front()) && std::all_of(name.begin(), name.end(), isPart);
 }
@@ -116,8 +118,8 @@ void MergeMessages(const TMessageCatalogue& catalogue, TvLangFileEdit& file,
   std::vector<std::string> problems;
   std::vector<std::string> texts;
   for (const TCatalogueMessage& message : catalogue.Messages()) {
-    const std::string name = "message " + message.Name + " (identifier " +
-                             std::to_string(message.Ident) + ")";
+    const std::string name =
+        "message " + message.Name + " (identifier " + std::to_string(message.Ident) + ")";
     const int position = file.FindIdent(message.Ident);
     if (position >= 0) {
       const TLangCatalog::TEntry* entry = keys.Find("#" + std::to_string(message.Ident));

@@ -21,11 +21,10 @@ std::string Quoted(const std::string& text) {
 
 std::string MessageHeaderText(const TMessageCatalogue& catalogue, const std::string& source,
                               const std::string& space) {
-  std::string text =
-      "// The program's messages, written by lngtool message-header from " + source +
-      ".\n// Edit the catalogue, not this file.\n#pragma once\n\n#include "
-      "\"vessa/MessageId.h\"\n\nnamespace " +
-      space + " {\n";
+  std::string text = "// The program's messages, written by lngtool message-header from " + source +
+                     ".\n// Edit the catalogue, not this file.\n#pragma once\n\n#include "
+                     "\"vessa/MessageId.h\"\n\nnamespace " +
+                     space + " {\n";
   for (const TCatalogueMessage& message : catalogue.Messages()) {
     text += "\n// " + Quoted(message.Text) + "\n";
     if (!message.Note.empty()) text += "// Note: " + Quoted(message.Note) + "\n";
@@ -58,9 +57,9 @@ int TMessageHeaderCommand::Run(TToolOutput&) {
     throw ELngTool("--namespace \"" + FNamespace + "\" is not a C++ namespace name", ExitError);
   }
   const TMessageCatalogue catalogue = TMessageCatalogue::Read(FCatalogue);
-  WriteWholeFile(FOutput, MessageHeaderText(catalogue,
-                                            std::filesystem::path(FCatalogue).filename().string(),
-                                            FNamespace));
+  WriteWholeFile(FOutput,
+                 MessageHeaderText(catalogue, std::filesystem::path(FCatalogue).filename().string(),
+                                   FNamespace));
   return ExitOk;
 }
 

@@ -44,9 +44,9 @@ bool IsPlural(const icu::MessagePattern::Part& part) {
 std::optional<TPatternShape> ShapeOf(std::string_view text, std::string& error) {
   UErrorCode status = U_ZERO_ERROR;
   UParseError where{};
-  const icu::MessagePattern pattern(
-      icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size()))),
-      &where, status);
+  const icu::MessagePattern pattern(icu::UnicodeString::fromUTF8(icu::StringPiece(
+                                        text.data(), static_cast<int32_t>(text.size()))),
+                                    &where, status);
   if (U_FAILURE(status)) {
     error = std::string(u_errorName(status)) + " at character " + std::to_string(where.offset);
     return std::nullopt;
@@ -82,9 +82,9 @@ std::optional<TPatternShape> ShapeOf(std::string_view text, std::string& error) 
 
 std::vector<std::string> NeededCategories(const std::string& localeId, bool ordinal) {
   UErrorCode status = U_ZERO_ERROR;
-  const std::unique_ptr<icu::PluralRules> rules(icu::PluralRules::forLocale(
-      icu::Locale(localeId.c_str()), ordinal ? UPLURAL_TYPE_ORDINAL : UPLURAL_TYPE_CARDINAL,
-      status));
+  const std::unique_ptr<icu::PluralRules> rules(
+      icu::PluralRules::forLocale(icu::Locale(localeId.c_str()),
+                                  ordinal ? UPLURAL_TYPE_ORDINAL : UPLURAL_TYPE_CARDINAL, status));
   std::vector<std::string> categories;
   if (U_FAILURE(status)) return categories;
   const std::unique_ptr<icu::StringEnumeration> keywords(rules->getKeywords(status));
@@ -125,7 +125,8 @@ std::vector<std::string> CompareMessagePatterns(std::string_view key, std::strin
     return problems;
   }
   for (const std::string& arg : baseShape->Args) {
-    if (!shape->Args.contains(arg)) problems.push_back("the translation lacks the argument {" + arg + "}");
+    if (!shape->Args.contains(arg))
+      problems.push_back("the translation lacks the argument {" + arg + "}");
   }
   for (const std::string& arg : shape->Args) {
     if (!baseShape->Args.contains(arg)) {
