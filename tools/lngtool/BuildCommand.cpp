@@ -1,9 +1,11 @@
-#include "tools/lngtool/BuildCommand.h"
+// lngtool build: a language file from the JSON form that export writes.
 
 #include <optional>
+#include <string>
 
 #include "langfile/LangFileErrors.h"
-#include "tools/lngtool/ExportCommand.h"
+#include "tools/lngtool/Commands.h"
+#include "tools/lngtool/FormHelp.h"
 #include "tools/lngtool/LangJson.h"
 #include "tools/lngtool/MessageCatalogue.h"
 #include "tools/lngtool/ToolFiles.h"
@@ -31,15 +33,20 @@ std::string ChooseCodePage(const std::string& option, const TJson& json) {
   return "";
 }
 
-}  // namespace
+struct TBuildOptions {
+  std::string File;
+  std::string Output;
+  std::string CodePage;
+  std::string Messages;
+};
 
-void TBuildCommand::Declare(CLI::App& app) {
-  app.add_option("file", FFile, "The JSON file")->required();
-  app.add_option("-o,--output", FOutput, "The language file to write")->required();
-  app.add_option("--codepage", FCodePage,
+void Declare(CLI::App& app, TBuildOptions& options) {
+  app.add_option("file", options.File, "The JSON file")->required();
+  app.add_option("-o,--output", options.Output, "The language file to write")->required();
+  app.add_option("--codepage", options.CodePage,
                  "Code page to convert the texts into (for example windows-1251). Default: the "
                  "\"Codepage\" that export recorded, else UTF-8");
-  app.add_option("--messages", FMessages,
+  app.add_option("--messages", options.Messages,
                  "The program's message catalogue: its messages are filed under their "
                  "identifiers with the catalogue's texts, as 'capture --messages' files them");
   app.footer(std::string(kJsonFormHelp) +
@@ -47,22 +54,29 @@ void TBuildCommand::Declare(CLI::App& app) {
              "for example $.Idents[3].Font.");
 }
 
-int TBuildCommand::Run(TToolOutput&) {
-  const TJson json = ParseJson(FFile);
-  const TTextCodec codec(ChooseCodePage(FCodePage, json));
-  TLangDocument file(FOutput);
-  const auto catalogue =
-      FMessages.empty() ? std::nullopt : std::optional(TMessageCatalogue::Read(FMessages));
+int Run(const TBuildOptions& options, TToolOutput&) {
+  const TJson json = ParseJson(options.File);
+  const TTextCodec codec(ChooseCodePage(options.CodePage, json));
+  TLangDocument file(options.Output);
+  const auto catalogue = options.Messages.empty()
+                             ? std::nullopt
+                             : std::optional(TMessageCatalogue::Read(options.Messages));
   try {
     LangFileFromJson(json, file, codec);
     if (catalogue) MergeMessages(*catalogue, file, codec);
     file.Save();
   } catch (const ELngTool& e) {
-    throw ELngTool(FFile + ": " + e.Message(), e.Code());
+    throw ELngTool(options.File + ": " + e.Message(), e.Code());
   } catch (const ELangFileLimit& e) {
     throw ELngTool(e.Message(), ExitProblems);
   }
   return ExitOk;
 }
+
+}  // namespace
+
+const TCommandSpec kBuildCommand{
+    "build", "Build a language file (version 2.00) from the JSON form that 'export' writes",
+    MakeCommand<TBuildOptions, Declare, Run>};
 
 }  // namespace vessa::lngtool

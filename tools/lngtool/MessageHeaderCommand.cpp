@@ -1,8 +1,12 @@
-#include "tools/lngtool/MessageHeaderCommand.h"
+// lngtool message-header: the C++ header that names a program's messages, written from its
+// message catalogue (see MessageCatalogue.h), one constant of its own type per message, so
+// that the compiler refuses a misspelt name.
 
 #include <filesystem>
 #include <regex>
+#include <string>
 
+#include "tools/lngtool/Commands.h"
 #include "tools/lngtool/LangJson.h"
 #include "tools/lngtool/MessageCatalogue.h"
 #include "tools/lngtool/ToolFiles.h"
@@ -17,8 +21,8 @@ std::string Quoted(const std::string& text) {
   return TJson(text).dump(-1, ' ', false, TJson::error_handler_t::replace);
 }
 
-}  // namespace
-
+// The header's text for `catalogue`, read from the file named `source`, with the constants in
+// the namespace `space`.
 std::string MessageHeaderText(const TMessageCatalogue& catalogue, const std::string& source,
                               const std::string& space) {
   std::string text = "// The program's messages, written by lngtool message-header from " + source +
@@ -35,10 +39,16 @@ std::string MessageHeaderText(const TMessageCatalogue& catalogue, const std::str
   return text;
 }
 
-void TMessageHeaderCommand::Declare(CLI::App& app) {
-  app.add_option("catalogue", FCatalogue, "The message catalogue (JSON)")->required();
-  app.add_option("-o,--output", FOutput, "The header to write")->required();
-  app.add_option("--namespace", FNamespace,
+struct TMessageHeaderOptions {
+  std::string Catalogue;
+  std::string Output;
+  std::string Namespace = "Msg";
+};
+
+void Declare(CLI::App& app, TMessageHeaderOptions& options) {
+  app.add_option("catalogue", options.Catalogue, "The message catalogue (JSON)")->required();
+  app.add_option("-o,--output", options.Output, "The header to write")->required();
+  app.add_option("--namespace", options.Namespace,
                  "The namespace of the constants (default: Msg; nested ones as a::b)");
   app.footer(
       "The catalogue is a JSON file: {\"Format\": \"lngtool-messages 1\", \"Messages\": "
@@ -51,16 +61,22 @@ void TMessageHeaderCommand::Declare(CLI::App& app) {
       "and 'export-po --messages' read the same catalogue.");
 }
 
-int TMessageHeaderCommand::Run(TToolOutput&) {
+int Run(const TMessageHeaderOptions& options, TToolOutput&) {
   static const std::regex name("[A-Za-z_][A-Za-z0-9_]*(::[A-Za-z_][A-Za-z0-9_]*)*");
-  if (!std::regex_match(FNamespace, name)) {
-    throw ELngTool("--namespace \"" + FNamespace + "\" is not a C++ namespace name", ExitError);
+  if (!std::regex_match(options.Namespace, name)) {
+    throw ELngTool("--namespace \"" + options.Namespace + "\" is not a C++ namespace name",
+                   ExitError);
   }
-  const TMessageCatalogue catalogue = TMessageCatalogue::Read(FCatalogue);
-  WriteWholeFile(FOutput,
-                 MessageHeaderText(catalogue, std::filesystem::path(FCatalogue).filename().string(),
-                                   FNamespace));
+  const TMessageCatalogue catalogue = TMessageCatalogue::Read(options.Catalogue);
+  const std::string source = std::filesystem::path(options.Catalogue).filename().string();
+  WriteWholeFile(options.Output, MessageHeaderText(catalogue, source, options.Namespace));
   return ExitOk;
 }
+
+}  // namespace
+
+const TCommandSpec kMessageHeaderCommand{
+    "message-header", "Write the C++ header that names the messages of a message catalogue",
+    MakeCommand<TMessageHeaderOptions, Declare, Run>};
 
 }  // namespace vessa::lngtool
