@@ -7,9 +7,11 @@
 
 #include "platform/runtime/FormatDateTime.h"
 #include "platform/runtime/FormatNumber.h"
+#include "platform/runtime/FormatSettings.h"
 #include "tests/tools/ToolTestSupport.h"
 #include "tools/lngtool/CldrLocale.h"
 #include "tools/lngtool/LangJson.h"
+#include "tools/lngtool/ToolFiles.h"
 
 namespace vessa::lngtool::test {
 namespace {
@@ -117,8 +119,7 @@ TEST_F(CldrCommandTest, LocaleTakesCldrsBlockWhenTheSystemLacksTheLocale) {
         << run.Err;
     TLangDocument expected("unused.lng");
     expected.CaptureLocale(*CldrFormatSettings("de_DE"));
-    TvLangFile file(File("german.lng"));
-    EXPECT_EQ(LocaleToJson(file.Header(), TTextCodec()),
+    EXPECT_EQ(LocaleToJson(LoadLangFile(File("german.lng"))->Header(), TTextCodec()),
               LocaleToJson(expected.Header(), TTextCodec()));
   }
 }
@@ -140,10 +141,10 @@ TEST_F(CldrCommandTest, APartialXLngLocaleTakesTheRestFromTheLanguagesCldrLocale
       << run.Err;
   EXPECT_NE(run.Err.find("they come from ICU's CLDR data for de"), std::string::npos) << run.Err;
   {
-    TvLangFile german(File("german.lng"));
-    EXPECT_EQ(german.Header().CurrencyString, "EUR");
-    EXPECT_EQ(german.Header().LongMonthNames[0], "Januar");
-    EXPECT_EQ(german.Header().DecimalSeparator, ',');
+    const auto german = LoadLangFile(File("german.lng"));
+    EXPECT_EQ(german->Header().CurrencyString, "EUR");
+    EXPECT_EQ(german->Header().LongMonthNames[0], "Januar");
+    EXPECT_EQ(german->Header().DecimalSeparator, ',');
   }
 
   // A language ICU does not know keeps the base's fields, and says so.
@@ -154,10 +155,9 @@ TEST_F(CldrCommandTest, APartialXLngLocaleTakesTheRestFromTheLanguagesCldrLocale
                          "no language ICU knows"),
             std::string::npos)
       << run.Err;
-  TvLangFile klingon(File("klingon.lng"));
-  TvLangFile english(base);
-  EXPECT_EQ(klingon.Header().CurrencyString, "EUR");
-  EXPECT_EQ(klingon.Header().LongMonthNames, english.Header().LongMonthNames);
+  const auto klingon = LoadLangFile(File("klingon.lng"));
+  EXPECT_EQ(klingon->Header().CurrencyString, "EUR");
+  EXPECT_EQ(klingon->Header().LongMonthNames, LoadLangFile(base)->Header().LongMonthNames);
 }
 
 }  // namespace

@@ -62,9 +62,9 @@ TEST_F(MessageCatalogueTest, CaptureFilesMessagesFirstAndKeepsThemThroughEveryCa
   TFiled filed = Filed(Read("english.lng"));
   EXPECT_EQ(filed.Entries,
             (std::vector<std::string>{"3={count, plural, one {# file} other {# files}}",
-                                      "21=Really exit?", "22=Close", "23=Demo"}));
+                                      "21=Really exit?", "22=Demo", "23=Close"}));
   // Form texts take identifiers above every message.
-  EXPECT_EQ(filed.FormIdents, (std::vector<int>{22, 23}));
+  EXPECT_EQ(filed.FormIdents, (std::vector<int>{23, 22}));
 
   // Captured again into the same file: a reworded message takes its new text, a message
   // taken out of the catalogue stays as a text taken out of a form does, and the forms'
@@ -79,7 +79,7 @@ TEST_F(MessageCatalogueTest, CaptureFilesMessagesFirstAndKeepsThemThroughEveryCa
   std::filesystem::remove(File("english.lng"));
   ASSERT_EQ(Capture(Catalogue(kConfirmExit)).Code, 0);
   EXPECT_EQ(Filed(Read("english.lng")).Entries,
-            (std::vector<std::string>{"21=Really exit?", "22=Close", "23=Demo"}));
+            (std::vector<std::string>{"21=Really exit?", "22=Demo", "23=Close"}));
 }
 
 TEST_F(MessageCatalogueTest, AMessageNeverTakesAFormTextsIdentifier) {
@@ -89,9 +89,10 @@ TEST_F(MessageCatalogueTest, AMessageNeverTakesAFormTextsIdentifier) {
 
   const TRun run = Capture(Catalogue(R"({"Ident": 2, "Name": "Clash", "Text": "Mine"})"));
   EXPECT_EQ(run.Code, 1);
-  EXPECT_NE(run.Err.find("message Clash (identifier 2): the form text Form1|Caption holds the "
-                         "identifier"),
-            std::string::npos)
+  EXPECT_NE(
+      run.Err.find("message Clash (identifier 2): the form text Form1|Button1.Caption holds the "
+                   "identifier"),
+      std::string::npos)
       << run.Err;
   EXPECT_EQ(Read("english.lng"), before);
 }

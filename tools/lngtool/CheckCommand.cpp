@@ -1,9 +1,8 @@
 // lngtool check: every problem of a language file with where it lies, and, against a base
 // language, missing and extra entries and the checks translators expect.
 
-#include <string>
-
 #include <filesystem>
+#include <string>
 
 #include "langfile/LangFileErrors.h"
 #include "tools/lngtool/Commands.h"
