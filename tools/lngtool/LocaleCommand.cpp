@@ -27,7 +27,9 @@ void Declare(CLI::App& app, TLocaleOptions& options) {
   app.add_option("-o,--output", options.Output, "The language file to write. Default: FILE itself");
   AddCodePageOption(app, options.CodePage);
   app.footer(
-      "The locale is read as the run time reads the environment's at start-up. Texts longer "
+      "The locale is read as the run time reads the environment's at start-up; when the system "
+      "lacks it, from ICU's copy of the CLDR locale data (de_DE, ru), which a notice says. "
+      "docs/translating.md lists what CLDR says that the file cannot. Texts longer "
       "than their header fields hold are cut at a character boundary, and each cut is "
       "reported. Everything outside the locale block stays as it was.");
 }
