@@ -48,6 +48,10 @@ std::vector<const TPoMessage*> MatchMessages(const TLangCatalog& catalog, const 
   std::vector<bool> seen(catalog.Entries().size(), false);
   for (const TPoMessage& message : messages) {
     if (message.HasPlural) {
+      // The entry is named here, not again as one the PO file lacks.
+      if (const TLangCatalog::TEntry* entry = catalog.Find(message.Context)) {
+        seen[static_cast<std::size_t>(entry - catalog.Entries().data())] = true;
+      }
       problems.Add((message.HasContext ? message.Context : "msgid " + Quote(message.Id, utf8)) +
                    ": msgid_plural is not read, since a language file holds one text per "
                    "message; write the forms into the text as an ICU MessageFormat plural: "
