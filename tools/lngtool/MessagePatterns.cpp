@@ -4,6 +4,7 @@
 #include <unicode/plurrule.h>
 #include <unicode/strenum.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <set>
@@ -93,6 +94,13 @@ std::vector<std::string> NeededCategories(const std::string& localeId, bool ordi
     if (keyword == nullptr) break;
     categories.emplace_back(keyword);
   }
+  // In CLDR's order, as translators read them, rather than ICU's.
+  static const std::vector<std::string> kOrder{"zero", "one", "two", "few", "many", "other"};
+  const auto rank = [](const std::string& category) {
+    return std::find(kOrder.begin(), kOrder.end(), category) - kOrder.begin();
+  };
+  std::stable_sort(categories.begin(), categories.end(),
+                   [&](const std::string& a, const std::string& b) { return rank(a) < rank(b); });
   return categories;
 }
 
