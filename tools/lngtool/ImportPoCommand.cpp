@@ -167,7 +167,9 @@ void TImportPoCommand::Declare(CLI::App& app) {
 }
 
 int TImportPoCommand::Run(TToolOutput& output) {
-  const auto base = LoadLangFile(FBase);
+  // Read once: the output starts as a copy of the base, and a pipe gives its content once.
+  const std::vector<std::uint8_t> baseBytes = ReadWholeFile(FBase);
+  const auto base = LoadLangBytes(FBase, baseBytes);
   const TLangCatalog catalog(*base);
   std::vector<std::string> warnings;
   const TPoFile po = TPoFile::Read(FPo, warnings);
@@ -189,7 +191,7 @@ int TImportPoCommand::Run(TToolOutput& output) {
     translatedCatalog.emplace(*translated);
   }
   TLangDocument out(FOutput);
-  out.LoadFromBytes(ReadWholeFile(FBase));
+  out.LoadFromBytes(baseBytes);
   if (translated) CopyCarriedFields(*translated, out);
   if (FLocale.empty()) {
     ApplyPoLocale(po, out, codec, problems);

@@ -24,9 +24,24 @@ struct TPoReport {
   std::vector<std::string> Errors;
   std::vector<std::string> Warnings;
   std::jmp_buf* Fatal = nullptr;
+  // The copy in memory the library reads, and the file the user named, which the messages
+  // name instead.
+  std::string CopyPath;
+  std::string ShownPath;
 };
 
 TPoReport* ActiveReport = nullptr;
+
+// `text` with the copy's path, wherever the library wrote it, replaced by the user's.
+std::string Shown(std::string text) {
+  const std::string& copy = ActiveReport->CopyPath;
+  if (copy.empty()) return text;
+  for (auto at = text.find(copy); at != std::string::npos;
+       at = text.find(copy, at + ActiveReport->ShownPath.size())) {
+    text.replace(at, copy.size(), ActiveReport->ShownPath);
+  }
+  return text;
+}
 
 std::string Located(const char* filename, std::size_t lineno, const char* text) {
   std::string where;
@@ -37,7 +52,7 @@ std::string Located(const char* filename, std::size_t lineno, const char* text) 
   }
   std::string message = text;
   while (!message.empty() && message.back() == '\n') message.pop_back();
-  return where + message;
+  return Shown(where + message);
 }
 
 void Record(int severity, const char* filename, std::size_t lineno, const char* text) {
@@ -120,6 +135,19 @@ class TMemoryFile {
   TMemoryFile& operator=(const TMemoryFile&) = delete;
 
   std::string Path() const { return "/proc/self/fd/" + std::to_string(FHandle); }
+  // Writes `bytes` at the file's position.
+  void Append(const std::vector<std::uint8_t>& bytes) const {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      const ssize_t n = ::write(FHandle, bytes.data() + done, bytes.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        throw ELngTool("cannot make a file in memory: " + SystemErrorText(n < 0 ? errno : ENOSPC),
+                       ExitError);
+      }
+      done += static_cast<std::size_t>(n);
+    }
+  }
   std::vector<std::uint8_t> Contents() const {
     return TFileStream(Path(), TFileMode::OpenRead).ReadToEnd();
   }
@@ -165,12 +193,17 @@ TPoFile::~TPoFile() {
 }
 
 TPoFile TPoFile::Read(const std::string& path, std::vector<std::string>& warnings) {
-  ReadWholeFile(path);  // a missing or locked file fails here with the run time's message
+  // Read once, as every input is (a missing or locked file fails here with the run time's
+  // message, a pipe gives its content once); the library reads a copy in memory.
+  const TMemoryFile copy;
+  copy.Append(ReadWholeFile(path));
   TPoReport report;
+  report.CopyPath = copy.Path();
+  report.ShownPath = path;
   po_file_t file;
   {
     TReportScope scope(report);
-    file = GuardedRead(path.c_str());
+    file = GuardedRead(report.CopyPath.c_str());
   }
   warnings.insert(warnings.end(), report.Warnings.begin(), report.Warnings.end());
   if (file == nullptr && report.Errors.empty()) report.Errors.push_back(path + ": cannot be read");

@@ -6,8 +6,20 @@
 
 namespace vessa::lngtool {
 
+namespace {
+
+// Why a pipe that gave nothing is refused as an input.
+const char* const kEmptyPipe = "the pipe gave nothing; no program writes to it";
+
+}  // namespace
+
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
-  return TFileStream(path, TFileMode::OpenRead).ReadToEnd();
+  TFileStream stream(path, TFileMode::OpenRead);
+  std::vector<std::uint8_t> bytes = stream.ReadToEnd();
+  // Nothing from a pipe means nothing writes to it (or its writer gave nothing): no input,
+  // which an empty regular file would not be (a new language).
+  if (bytes.empty() && stream.IsPipe()) throw EFOpenError(path, kEmptyPipe);
+  return bytes;
 }
 
 void WriteWholeFile(const std::string& path, std::string_view bytes) {
@@ -17,7 +29,12 @@ void WriteWholeFile(const std::string& path, std::string_view bytes) {
 }
 
 std::unique_ptr<TLangDocument> LoadLangFile(const std::string& path, TLangFileProblems* problems) {
-  const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
+  return LoadLangBytes(path, ReadWholeFile(path), problems);
+}
+
+std::unique_ptr<TLangDocument> LoadLangBytes(const std::string& path,
+                                             std::span<const std::uint8_t> bytes,
+                                             TLangFileProblems* problems) {
   auto file = std::make_unique<TLangDocument>(path);
   try {
     file->LoadFromBytes(bytes, problems);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,9 +17,10 @@
 
 namespace vessa::lngtool {
 
-// The bytes of an existing file; raises "Cannot open file <path>" when there is none (and
-// says why for a directory or a device), "Stream read error: <path>: <reason>" when the
-// system cannot read it.
+// The bytes of an existing file, read once: a pipe is read as it comes, to its end. Raises
+// "Cannot open file <path>: <reason>" when it cannot be opened (missing, a directory or a
+// device, held by another program) or is a pipe that gives nothing, "Stream
+// read error: <path>: <reason>" when the system cannot read it.
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path);
 // Replaces `path` with `bytes`.
 void WriteWholeFile(const std::string& path, std::string_view bytes);
@@ -28,5 +30,9 @@ void WriteWholeFile(const std::string& path, std::string_view bytes);
 // recording its problems in `problems` when that is given.
 std::unique_ptr<TLangDocument> LoadLangFile(const std::string& path,
                                             TLangFileProblems* problems = nullptr);
+// The same for the bytes of the file at `path`, read before.
+std::unique_ptr<TLangDocument> LoadLangBytes(const std::string& path,
+                                             std::span<const std::uint8_t> bytes,
+                                             TLangFileProblems* problems = nullptr);
 
 }  // namespace vessa::lngtool
