@@ -24,8 +24,8 @@ struct TPoReport {
   std::vector<std::string> Errors;
   std::vector<std::string> Warnings;
   std::jmp_buf* Fatal = nullptr;
-  // The copy in memory the library reads, and the file the user named, which the messages
-  // name instead.
+  // The file in memory the library reads or writes, and the file the user named, which the
+  // messages name instead.
   std::string CopyPath;
   std::string ShownPath;
 };
@@ -278,10 +278,12 @@ void TPoFile::Write(const std::string& path) const {
   // made in memory and saved as every other output is.
   const TMemoryFile text;
   TPoReport report;
+  report.CopyPath = text.Path();
+  report.ShownPath = path;
   bool written;
   {
     TReportScope scope(report);
-    written = GuardedWrite(FFile, text.Path().c_str());
+    written = GuardedWrite(FFile, report.CopyPath.c_str());
   }
   if (!written || !report.Errors.empty()) {
     throw ELngTool(path + ": cannot be written: " + JoinLines(report.Errors), ExitError);
