@@ -167,6 +167,7 @@ TEST_F(StreamsTest, RefusalsToOpenOrCreateSayWhy) {
   ASSERT_EQ(::chmod(PathOf("readonly.lng").c_str(), 0444), 0);
   WriteFile(PathOf("existing.lng"), "kept");
   ASSERT_EQ(::mkfifo(PathOf("pipe.lng").c_str(), 0666), 0);
+  ASSERT_EQ(::chmod(PathOf("pipe.lng").c_str(), 0666), 0);  // writable whatever the mask
   const auto open = [&](const char* name, TFileMode mode) {
     return [this, name, mode] { TFileStream(PathOf(name), mode); };
   };
