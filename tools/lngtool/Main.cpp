@@ -12,6 +12,7 @@
 #include "tools/lngtool/ImportPoCommand.h"
 #include "tools/lngtool/LngTool.h"
 #include "tools/lngtool/LocaleCommand.h"
+#include "tools/lngtool/PseudoCommand.h"
 #include "tools/lngtool/StatsCommand.h"
 
 int main(int argc, char** argv) {
@@ -29,5 +30,6 @@ int main(int argc, char** argv) {
   tool.Add<TStatsCommand>();
   tool.Add<TCaptureCommand>();
   tool.Add<TLocaleCommand>();
+  tool.Add<TPseudoCommand>();
   return tool.Run(argc, argv, std::cout, std::cerr);
 }
