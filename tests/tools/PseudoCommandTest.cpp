@@ -12,6 +12,7 @@ void FillCheckedTexts(TLangDocument& f) {
   f.Props().Add("Form1", "Label2.Caption", 6);
   f.AppendIdent(5, "<b>%1</b> of %2 &amp; &Next ", 2);
   f.AppendIdent(6, "%d%% done, %s left\r\n", 0);
+  f.AppendIdent(7, std::string(200, 'x'), 0);
 }
 
 TEST_F(PseudoCommandTest, ChangesEveryTextAndKeepsEverythingElse) {
@@ -38,6 +39,9 @@ TEST_F(PseudoCommandTest, ChangesEveryTextAndKeepsEverythingElse) {
   EXPECT_EQ(pseudo.Idents(3).Str, "");           // an empty text shows nothing to mark
   EXPECT_EQ(pseudo.Idents(4).Str, "[Ǫûîţ?~~]");  // a message too
   EXPECT_EQ(pseudo.Idents(5).Str, "<b>[%1</b> öƒ %2 &amp; &Néẋţ~~~~~~] ");
+  // Texts lie in the string pool, which has no length bytes: a pseudo text may outgrow the
+  // 255 bytes of the format's byte strings.
+  EXPECT_EQ(pseudo.Idents(7).Str.size(), 1 + 200 * 3 + 80 + 1);
 }
 
 // What a translator's tools and our own checks would say of a translation, they say of the

@@ -14,8 +14,9 @@ std::string Pseudo(std::string_view text, TPseudoOptions options = {},
   return TPseudoTranslator(options, codec).Translate(text);
 }
 
-// Each line grows by 40% of the characters it shows, rounded up; an entity and "&&" show one
-// character, the '&' of an accelerator and tags none.
+// Each line of a plain text, and a rich text as a whole, grows by 40% of the characters it
+// shows, rounded up; an entity and "&&" show one character, the '&' of an accelerator and
+// tags none.
 TEST(PseudoTranslatorTest, MarksAccentsAndLengthensKeepingWhatTheProgramReads) {
   const struct {
     const char* Text;
@@ -29,7 +30,8 @@ TEST(PseudoTranslatorTest, MarksAccentsAndLengthensKeepingWhatTheProgramReads) {
       {"%d of %s files", "[%d öƒ %s ƒîļéš~~~~~~]"},
       {"%%d is %1", "[%%ð îš %1~~~~]"},  // "%%" is a percent sign; the 'd' after it is text
       {"100% sure", "[100% šûŕé~~~~]"},
-      {"Line one\r\nLine two", "[Ļîñé öñé~~~~\r\nĻîñé ţŵö~~~~]"},
+      {"Line one\r\nLine two", "[Ļîñé öñé~~~~]\r\n[Ļîñé ţŵö~~~~]"},
+      {"Apple\r\n-\r\n Pear \r\n", "[Åþþļé~~]\r\n-\r\n [Þéåŕ~~] \r\n"},  // list items
       {"Say &quot;hi&quot; &#39;x&#x27;", "[Šåý &quot;ĥî&quot; &#39;ẋ&#x27;~~~~~]"},
       {"<b>Bold</b> text", "<b>[Ɓöļð</b> ţéẋţ~~~~]"},
       {"<p>One</p>\n<p>Two</p>", "<p>[Öñé</p>\n<p>Ţŵö~~~]</p>"},  // one padding, at the end
@@ -38,6 +40,8 @@ TEST(PseudoTranslatorTest, MarksAccentsAndLengthensKeepingWhatTheProgramReads) {
       {"Abcdefghijklmnopqrstuvwxy", "[Åƀçðéƒĝĥîĵķļɱñöþǫŕšţûṽŵẋý~~~~~~~ ~~]"},
       {"Привет", "[Привет~~~]"},
       {"", ""},
+      {"-", "-"},  // a menu separator
+      {" ... ", " ... "},
       {" \r\n ", " \r\n "},
   };
   for (const auto& c : cases) {
@@ -68,6 +72,7 @@ TEST(PseudoTranslatorTest, PassesTheTranslatorsChecks) {
   const char* const texts[] = {
       "E&xit\tCtrl+Q",
       "Save &",
+      "Fish &\nChips",
       "&%1 files",
       "&Ärger",
       "50%",

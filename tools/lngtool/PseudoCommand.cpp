@@ -17,7 +17,7 @@ void TPseudoCommand::Declare(CLI::App& app) {
                  "(rounded up). Default: 40, as English texts grow in German or Russian")
       ->check(CLI::Range(0, 1000));
   app.add_option("--style", FOptions.Style,
-                 "accented: English letters with accents (\"[Ŝåṽé~~]\"); bidi: each run of "
+                 "accented: English letters with accents (\"[Šåṽé~~]\"); bidi: each run of "
                  "letters in right-to-left overrides, shown mirrored, to try a right-to-left "
                  "layout. Default: accented")
       ->transform(CLI::CheckedTransformer(std::map<std::string, TPseudoStyle>{

@@ -1,6 +1,9 @@
 #include "tools/lngtool/PseudoTranslator.h"
 
+#include <unicode/uchar.h>
 #include <unicode/utf8.h>
+
+#include <algorithm>
 
 #include "tools/lngtool/Command.h"
 #include "tools/lngtool/FormatMarkers.h"
@@ -78,6 +81,22 @@ std::size_t EntityEnd(std::string_view text, std::size_t at) {
   return i + 1;
 }
 
+// Whether `text` holds a letter or a digit of any script.
+bool HasLetterOrDigit(std::string_view text) {
+  const auto length = static_cast<int32_t>(text.size());
+  for (int32_t at = 0; at < length;) {
+    UChar32 c = 0;
+    U8_NEXT(text.data(), at, length, c);
+    if (c >= 0 && u_isalnum(c)) return true;
+  }
+  return false;
+}
+
+// The end of the line break (CR LF, CR or LF) at `at`.
+std::size_t LineBreakEnd(std::string_view text, std::size_t at) {
+  return text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? at + 2 : at + 1;
+}
+
 bool HasTag(std::string_view text) {
   for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
     if (TagEnd(text, at) != 0) return true;
@@ -138,7 +157,23 @@ TPseudoTranslator::TPseudoTranslator(const TPseudoOptions& options, const TTextC
 }
 
 std::string TPseudoTranslator::Translate(std::string_view text) const {
-  bool richText = HasTag(text);
+  std::string out;
+  if (HasTag(text)) {
+    AppendMarked(text, true, out);
+    return out;
+  }
+  // Each line of a plain text shows on its own: an item of a list, a line of a label.
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t lineEnd = std::min(text.find_first_of("\r\n", start), text.size());
+    AppendMarked(text.substr(start, lineEnd - start), false, out);
+    if (lineEnd == text.size()) return out;
+    start = LineBreakEnd(text, lineEnd);
+    out += text.substr(lineEnd, start - lineEnd);
+  }
+}
+
+void TPseudoTranslator::AppendMarked(std::string_view text, bool richText, std::string& out) const {
   std::size_t start = LeadingFrame(text, richText);
   std::size_t stop = text.size() - TrailingFrame(text, richText);
   if (start >= stop && richText) {
@@ -147,20 +182,23 @@ std::string TPseudoTranslator::Translate(std::string_view text) const {
     start = LeadingFrame(text, false);
     stop = text.size() - TrailingFrame(text, false);
   }
-  if (start >= stop) return std::string(text);
-  std::string out(text.substr(0, start));
+  // A text of no language (the menu separator "-", "...") stays as it is: the framework
+  // reads "-" as a separator.
+  if (start >= stop || !HasLetterOrDigit(text.substr(start, stop - start))) {
+    out += text;
+    return;
+  }
+  out += text.substr(0, start);
   out += kOpenMark;
-  TranslateBody(text.substr(start, stop - start), richText, out);
+  AppendBody(text.substr(start, stop - start), out);
   out += kCloseMark;
   out += text.substr(stop);
-  return out;
 }
 
-void TPseudoTranslator::TranslateBody(std::string_view body, bool richText,
-                                      std::string& out) const {
+void TPseudoTranslator::AppendBody(std::string_view body, std::string& out) const {
   const TFormatMarkers markers = ParseFormatMarkers(body);
   auto marker = markers.Markers.begin();
-  std::size_t shown = 0;  // characters the current line shows so far
+  std::size_t shown = 0;  // characters the body shows
   std::size_t at = 0;
   while (at < body.size()) {
     while (marker != markers.Markers.end() && marker->Offset < at) ++marker;
@@ -176,17 +214,14 @@ void TPseudoTranslator::TranslateBody(std::string_view body, bool richText,
     } else if (c == '&') {
       // An entity stays whole; an accelerator keeps the key it names.
       end = EntityEnd(body, at);
-      if (end == 0) end = at + 1 < body.size() ? CodePointEnd(body, at + 1) : at + 1;
+      const bool keyFollows = at + 1 < body.size() && !IsLineBreak(next);
+      if (end == 0) end = keyFollows ? CodePointEnd(body, at + 1) : at + 1;
       ++shown;
     } else if (const std::size_t tagEnd = TagEnd(body, at); tagEnd != 0) {
       end = tagEnd;
     } else if (IsLineBreak(c)) {
-      // Rich text breaks its lines with tags; its line breaks are layout of the source.
-      if (!richText) {
-        AppendPadding(shown, out);
-        shown = 0;
-      }
-      end = c == '\r' && next == '\n' ? at + 2 : at + 1;
+      // Only rich text keeps line breaks inside its marks; they are layout of its source.
+      end = LineBreakEnd(body, at);
     } else if (IsAsciiLetter(c)) {
       end = at;
       while (end < body.size() && IsAsciiLetter(body[end])) ++end;
