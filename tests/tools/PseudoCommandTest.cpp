@@ -8,11 +8,11 @@ using PseudoCommandTest = TToolTest;
 // The sample with texts of every kind the checks look at.
 void FillCheckedTexts(TLangDocument& f) {
   FillSample(f);
-  f.Props().Add("Form1", "Label1.Caption", 5);
-  f.Props().Add("Form1", "Label2.Caption", 6);
-  f.AppendIdent(5, "<b>%1</b> of %2 &amp; &Next ", 2);
-  f.AppendIdent(6, "%d%% done, %s left\r\n", 0);
-  f.AppendIdent(7, std::string(200, 'x'), 0);
+  f.Props().Add("Form1", "Label1.Caption", 22);
+  f.Props().Add("Form1", "Label2.Caption", 23);
+  f.AppendIdent(22, "<b>%1</b> of %2 &amp; &Next ", 2);
+  f.AppendIdent(23, "%d%% done, %s left\r\n", 0);
+  f.AppendIdent(24, std::string(200, 'x'), 0);  // a message
 }
 
 TEST_F(PseudoCommandTest, ChangesEveryTextAndKeepsEverythingElse) {

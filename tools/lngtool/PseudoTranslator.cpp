@@ -39,9 +39,12 @@ bool IsHexDigit(char c) {
 bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
 bool IsEdgeSpace(char c) { return c == ' ' || c == '\t' || IsLineBreak(c); }
 
+// Whether the code page holds `character` and gives it back: a converter may drop a
+// formatting character (U+202E) that it cannot hold rather than refuse it.
 bool Holds(const TTextCodec& codec, std::string_view character) {
   std::string refused;
-  return codec.FromUtf8(character, refused).has_value();
+  const auto bytes = codec.FromUtf8(character, refused);
+  return bytes && codec.ToUtf8(*bytes) == character;
 }
 
 std::size_t CodePointEnd(std::string_view text, std::size_t at) {
