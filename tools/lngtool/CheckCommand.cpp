@@ -1,6 +1,10 @@
-#include "tools/lngtool/CheckCommand.h"
+// lngtool check: every problem of a language file with where it lies, and, against a base
+// language, missing and extra entries and the checks translators expect.
+
+#include <string>
 
 #include "langfile/LangFileErrors.h"
+#include "tools/lngtool/Commands.h"
 #include "tools/lngtool/LangCatalog.h"
 #include "tools/lngtool/ToolFiles.h"
 #include "tools/lngtool/TranslationChecks.h"
@@ -54,11 +58,14 @@ int CompareWithBase(std::ostream& out, const std::string& path, const TvLangFile
   return count;
 }
 
-}  // namespace
+struct TCheckOptions {
+  std::string File;
+  std::string Base;
+};
 
-void TCheckCommand::Declare(CLI::App& app) {
-  app.add_option("file", FFile, "The language file to validate")->required();
-  app.add_option("--base", FBase,
+void Declare(CLI::App& app, TCheckOptions& options) {
+  app.add_option("file", options.File, "The language file to validate")->required();
+  app.add_option("--base", options.Base,
                  "The base language file: reports entries missing from FILE or extra in it, "
                  "and translations whose accelerators (&), format markers (printf markers "
                  "such as %s in order, numbered markers such as %1 in any order), line breaks "
@@ -69,24 +76,30 @@ void TCheckCommand::Declare(CLI::App& app) {
       "\"#<identifier>\". Exit 1 when there are problems.");
 }
 
-int TCheckCommand::Run(TToolOutput& output) {
-  std::unique_ptr<TLangDocument> base = FBase.empty() ? nullptr : LoadLangFile(FBase);
-  TLangDocument file(FFile);
+int Run(const TCheckOptions& options, TToolOutput& output) {
+  std::unique_ptr<TLangDocument> base = options.Base.empty() ? nullptr : LoadLangFile(options.Base);
+  TLangDocument file(options.File);
   TLangFileProblems problems;
-  const bool complete = Diagnose(FFile, file, problems);
-  for (const TLangFileProblem& problem : problems) PrintProblem(output.Out, FFile, problem);
+  const bool complete = Diagnose(options.File, file, problems);
+  for (const TLangFileProblem& problem : problems) PrintProblem(output.Out, options.File, problem);
   auto count = static_cast<int>(problems.size());
   if (base && complete) {
-    count += CompareWithBase(output.Out, FFile, file, FBase, *base);
+    count += CompareWithBase(output.Out, options.File, file, options.Base, *base);
   } else if (base) {
-    output.Out << FFile << ": not compared with " << FBase << ", being refused\n";
+    output.Out << options.File << ": not compared with " << options.Base << ", being refused\n";
   }
   if (count == 0) {
-    output.Out << FFile << ": no problems\n";
+    output.Out << options.File << ": no problems\n";
     return ExitOk;
   }
-  output.Out << FFile << ": " << count << (count == 1 ? " problem" : " problems") << "\n";
+  output.Out << options.File << ": " << count << (count == 1 ? " problem" : " problems") << "\n";
   return ExitProblems;
 }
+
+}  // namespace
+
+const TCommandSpec kCheckCommand{
+    "check", "Validate a language file, and its translations against a base language file",
+    MakeCommand<TCheckOptions, Declare, Run>};
 
 }  // namespace vessa::lngtool

@@ -1,11 +1,13 @@
-#include "tools/lngtool/ImportPoCommand.h"
+// lngtool import-po: a translated language file from a base language file and a PO file.
 
 #include <limits>
 #include <optional>
+#include <string>
 
+#include "tools/lngtool/Commands.h"
 #include "tools/lngtool/DisplayText.h"
-#include "tools/lngtool/ExportPoCommand.h"
 #include "tools/lngtool/FontNotation.h"
+#include "tools/lngtool/FormHelp.h"
 #include "tools/lngtool/LangCatalog.h"
 #include "tools/lngtool/LangJson.h"
 #include "tools/lngtool/PoFile.h"
@@ -137,23 +139,32 @@ void ApplyPoLocale(const TPoFile& po, TLangDocument& file, const TTextCodec& cod
   }
 }
 
-}  // namespace
+struct TImportPoOptions {
+  std::string Base;
+  std::string Po;
+  std::string Output;
+  std::string Translated;
+  std::string CodePage;
+  std::string Locale;
+  bool Strict = false;
+};
 
-void TImportPoCommand::Declare(CLI::App& app) {
-  app.add_option("base", FBase, "The base language file the PO file was made from")->required();
-  app.add_option("po", FPo, "The PO file with the translations")->required();
-  app.add_option("-o,--output", FOutput, "The language file to write")->required();
-  app.add_option("--translated", FTranslated,
+void Declare(CLI::App& app, TImportPoOptions& options) {
+  app.add_option("base", options.Base, "The base language file the PO file was made from")
+      ->required();
+  app.add_option("po", options.Po, "The PO file with the translations")->required();
+  app.add_option("-o,--output", options.Output, "The language file to write")->required();
+  app.add_option("--translated", options.Translated,
                  "An existing translated language file whose locale block, carried header "
                  "fields, name list and fonts are kept where the PO file gives none");
-  app.add_option("--codepage", FCodePage,
+  app.add_option("--codepage", options.CodePage,
                  "Code page to convert the translations into (for example windows-1251); a "
                  "character it cannot hold is refused. Default: the PO file's X-Lng-Codepage, "
                  "else UTF-8");
-  app.add_option("--locale", FLocale,
+  app.add_option("--locale", options.Locale,
                  "Fill the locale block from this system locale (for example ru_RU.UTF-8), as "
                  "'lngtool locale --from' does, instead of X-Lng-Locale");
-  app.add_flag("--strict", FStrict,
+  app.add_flag("--strict", options.Strict,
                "Make every translation problem fatal: nothing is written and the exit code is 1");
   app.footer(std::string(kPoFormHelp) +
              "\nThe output keeps the base's identifiers and property index. The locale block "
@@ -166,13 +177,14 @@ void TImportPoCommand::Declare(CLI::App& app) {
              "(exit 1), naming the entries.");
 }
 
-int TImportPoCommand::Run(TToolOutput& output) {
-  const auto base = LoadLangFile(FBase);
+int Run(const TImportPoOptions& options, TToolOutput& output) {
+  const auto base = LoadLangFile(options.Base);
   const TLangCatalog catalog(*base);
   std::vector<std::string> warnings;
-  const TPoFile po = TPoFile::Read(FPo, warnings);
+  const TPoFile po = TPoFile::Read(options.Po, warnings);
   for (const std::string& warning : warnings) output.Err << "warning: " << warning << "\n";
-  const TTextCodec codec(FCodePage.empty() ? po.HeaderField("X-Lng-Codepage") : FCodePage);
+  const TTextCodec codec(options.CodePage.empty() ? po.HeaderField("X-Lng-Codepage")
+                                                  : options.CodePage);
   TProblems problems;
   for (const int position : catalog.Repeated()) {
     problems.Add("identifier " + std::to_string(base->Idents(position).Ident) +
@@ -180,22 +192,22 @@ int TImportPoCommand::Run(TToolOutput& output) {
   }
   const std::vector<TPoMessage> messages = po.Messages();
   const auto matched = MatchMessages(catalog, *base, messages, codec, problems);
-  problems.RaiseIfAny(FPo + " does not match " + FBase + ":");
+  problems.RaiseIfAny(options.Po + " does not match " + options.Base + ":");
 
   std::unique_ptr<TLangDocument> translated;
   std::optional<TLangCatalog> translatedCatalog;
-  if (!FTranslated.empty()) {
-    translated = LoadLangFile(FTranslated);
+  if (!options.Translated.empty()) {
+    translated = LoadLangFile(options.Translated);
     translatedCatalog.emplace(*translated);
   }
-  TLangDocument out(FOutput);
-  out.LoadFromBytes(ReadWholeFile(FBase));
+  TLangDocument out(options.Output);
+  out.LoadFromBytes(ReadWholeFile(options.Base));
   if (translated) CopyCarriedFields(*translated, out);
-  if (FLocale.empty()) {
+  if (options.Locale.empty()) {
     ApplyPoLocale(po, out, codec, problems);
   } else {
-    for (const std::string& cut : FillLocaleFromSystem(FLocale, out, codec)) {
-      output.Err << FOutput << ": " << cut << "\n";
+    for (const std::string& cut : FillLocaleFromSystem(options.Locale, out, codec)) {
+      output.Err << options.Output << ": " << cut << "\n";
     }
   }
 
@@ -221,10 +233,10 @@ int TImportPoCommand::Run(TToolOutput& output) {
       }
       text = *bytes;
       for (const std::string& difference : CompareTranslation(rec.Str, text)) {
-        if (FStrict) {
+        if (options.Strict) {
           problems.Add(entry.Key + ": " + difference);
         } else {
-          output.Err << FPo << ": " << entry.Key << ": " << difference << "\n";
+          output.Err << options.Po << ": " << entry.Key << ": " << difference << "\n";
           ++reported;
         }
       }
@@ -239,13 +251,19 @@ int TImportPoCommand::Run(TToolOutput& output) {
         font ? FontNumber(out, *font, rec.Font, entry.Key, problems) : rec.Font;
     out.SetEntry(entry.Position, std::move(text), number);
   }
-  problems.RaiseIfAny("cannot write " + FOutput + ":");
+  problems.RaiseIfAny("cannot write " + options.Output + ":");
   out.Save();
-  output.Err << FOutput << ": " << matched.size() - static_cast<std::size_t>(kept)
+  output.Err << options.Output << ": " << matched.size() - static_cast<std::size_t>(kept)
              << " translations, " << kept << " base texts kept";
   if (reported > 0) output.Err << ", " << reported << (reported == 1 ? " problem" : " problems");
   output.Err << "\n";
   return ExitOk;
 }
+
+}  // namespace
+
+const TCommandSpec kImportPoCommand{
+    "import-po", "Write a translated language file from BASE.lng and the translations of a PO file",
+    MakeCommand<TImportPoOptions, Declare, Run>};
 
 }  // namespace vessa::lngtool

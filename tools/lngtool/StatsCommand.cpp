@@ -1,11 +1,14 @@
-#include "tools/lngtool/StatsCommand.h"
+// lngtool stats: how far each language is translated, against a base language.
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iomanip>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "tools/lngtool/Commands.h"
 #include "tools/lngtool/LangCatalog.h"
 #include "tools/lngtool/PoFile.h"
 #include "tools/lngtool/PoText.h"
@@ -131,11 +134,14 @@ bool IsPoFile(const std::string& path) {
   return extension == ".po" || extension == ".pot";
 }
 
-}  // namespace
+struct TStatsOptions {
+  std::string Base;
+  std::vector<std::string> Others;
+};
 
-void TStatsCommand::Declare(CLI::App& app) {
-  app.add_option("base", FBase, "The base language file")->required();
-  app.add_option("files", FOthers,
+void Declare(CLI::App& app, TStatsOptions& options) {
+  app.add_option("base", options.Base, "The base language file")->required();
+  app.add_option("files", options.Others,
                  "The language files (.lng) and PO files (.po) to measure against it")
       ->required();
   app.footer(
@@ -150,16 +156,16 @@ void TStatsCommand::Declare(CLI::App& app) {
       "\"Form|Property.Path\", or by \"#<identifier>\" for messages.");
 }
 
-int TStatsCommand::Run(TToolOutput& output) {
-  const auto base = LoadLangFile(FBase);
+int Run(const TStatsOptions& options, TToolOutput& output) {
+  const auto base = LoadLangFile(options.Base);
   const TLangCatalog baseCatalog(*base);
   std::size_t width = 4;
-  for (const std::string& other : FOthers) width = std::max(width, other.size());
+  for (const std::string& other : options.Others) width = std::max(width, other.size());
   std::ostream& out = output.Out;
   out << std::left << std::setw(static_cast<int>(width)) << "File" << std::right
       << "  Entries  Translated  Same  Fuzzy  Untranslated  Missing  Extra  Percent\n";
   std::vector<std::string> poSentences;
-  for (const std::string& path : FOthers) {
+  for (const std::string& path : options.Others) {
     TStats stats;
     if (IsPoFile(path)) {
       std::vector<std::string> warnings;
@@ -179,5 +185,11 @@ int TStatsCommand::Run(TToolOutput& output) {
   for (const std::string& sentence : poSentences) out << sentence << "\n";
   return ExitOk;
 }
+
+}  // namespace
+
+const TCommandSpec kStatsCommand{
+    "stats", "Show how complete the translation of each language file is, against a base file",
+    MakeCommand<TStatsOptions, Declare, Run>};
 
 }  // namespace vessa::lngtool
