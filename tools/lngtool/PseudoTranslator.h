@@ -5,10 +5,10 @@
 // has worked. Every line of a plain text (an item of a list is a line) and every rich text as
 // a whole is marked at both ends ("[" and "]"), so that a text cut off or never translated
 // stands out, and lengthened by a share of the characters it shows ('~' before the closing
-// mark, a space after every seven), as translations from English grow. The accented style writes
-// each English letter with an accent ("Ŝåṽé") so the text stays readable; the bidi style wraps each
-// run of letters in right-to-left overrides (U+202E ... U+202C), so the program shows them
-// mirrored, as in a right-to-left language.
+// mark, a space after every seven), as translations from English grow. The accented style
+// writes each English letter with an accent ("Šåṽé") so the text stays readable; the bidi
+// style wraps each run of letters in right-to-left overrides (U+202E ... U+202C), so the
+// program shows them mirrored, as in a right-to-left language.
 //
 // What the translators' checks compare stays as it is (TranslationChecks.h): format markers
 // (FormatMarkers.h), accelerators ('&' and the character after it, so the key stays; "&&"),
