@@ -133,11 +133,11 @@ TFormatMarkers ParseFormatMarkers(std::string_view text) {
     int number = 0;
     if (const std::size_t end = PrintfEnd(text, at, number); end != 0) {
       result.Markers.push_back(
-          {TFormatMarker::Printf, number, std::string(text.substr(at, end - at))});
+          {TFormatMarker::Printf, number, std::string(text.substr(at, end - at)), at});
       at = end;
     } else if (const std::size_t end = NumberedEnd(text, at, number); end != 0) {
       result.Markers.push_back(
-          {TFormatMarker::Numbered, number, std::string(text.substr(at, end - at))});
+          {TFormatMarker::Numbered, number, std::string(text.substr(at, end - at)), at});
       at = end;
     } else {
       ++result.PlainPercents;

@@ -16,7 +16,8 @@ struct TFormatMarker {
   TKind Kind = Printf;
   // The argument number: of "%2" or "%2$s"; 0 for a printf marker that takes the next one.
   int Number = 0;
-  std::string Text;  // as written, such as "%5.2f"
+  std::string Text;        // as written, such as "%5.2f"
+  std::size_t Offset = 0;  // of its '%' in the text
 };
 
 struct TFormatMarkers {
