@@ -4,6 +4,7 @@
 // language, missing and extra entries and the checks translators expect.
 
 #include <string>
+#include <vector>
 
 #include "tools/lngtool/Command.h"
 
@@ -21,6 +22,8 @@ class TCheckCommand : public TLngCommand {
  private:
   std::string FFile;
   std::string FBase;
+  std::string FCodePage;
+  std::vector<std::string> FIgnored;
 };
 
 }  // namespace vessa::lngtool

@@ -3,8 +3,10 @@
 // lngtool import-po: a translated language file from a base language file and a PO file.
 
 #include <string>
+#include <vector>
 
 #include "tools/lngtool/Command.h"
+#include "tools/lngtool/PoFile.h"
 
 namespace vessa::lngtool {
 
@@ -18,6 +20,10 @@ class TImportPoCommand : public TLngCommand {
   int Run(TToolOutput& output) override;
 
  private:
+  // Refuses a PO file without a header entry unless an option says whose locale block to
+  // take, and says whose it takes.
+  void RefuseOrExplainMissingHeader(const TPoFile& po, TToolOutput& output) const;
+
   std::string FBase;
   std::string FPo;
   std::string FOutput;
@@ -25,6 +31,8 @@ class TImportPoCommand : public TLngCommand {
   std::string FCodePage;
   std::string FLocale;
   bool FStrict = false;
+  bool FBaseLocale = false;
+  std::vector<std::string> FIgnored;
 };
 
 }  // namespace vessa::lngtool
