@@ -158,16 +158,20 @@ std::string Blanked(std::string_view text, const std::vector<TTextPart>& parts) 
   return out;
 }
 
-std::string ProseOf(std::string_view text) {
-  std::string prose = Blanked(text, FindTags(text));
-  prose = Blanked(prose, FindUrls(prose));
-  prose = Blanked(prose, FindEmails(prose));
-  for (std::size_t at = prose.find('&'); at != std::string::npos; at = prose.find('&', at + 1)) {
-    if (const std::size_t length = EntityLength(prose, at)) {
-      prose.replace(at, length, length, ' ');
+std::string WithoutMarkup(std::string_view text) {
+  std::string plain = Blanked(text, FindTags(text));
+  for (std::size_t at = plain.find('&'); at != std::string::npos; at = plain.find('&', at + 1)) {
+    if (const std::size_t length = EntityLength(plain, at)) {
+      plain.replace(at, length, length, ' ');
     }
   }
-  return prose;
+  return plain;
+}
+
+std::string ProseOf(std::string_view text) {
+  std::string prose = WithoutMarkup(text);
+  prose = Blanked(prose, FindUrls(prose));
+  return Blanked(prose, FindEmails(prose));
 }
 
 }  // namespace vessa::lngtool

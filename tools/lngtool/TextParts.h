@@ -33,8 +33,9 @@ std::vector<TTextPart> FindEmails(std::string_view text);
 
 // `text` with every part in `parts` replaced by spaces of its length.
 std::string Blanked(std::string_view text, const std::vector<TTextPart>& parts);
-// `text` with its tags, character references, URLs and e-mail addresses blanked: the words
-// a reader sees.
+// `text` with its tags and character references blanked: what a reader sees.
+std::string WithoutMarkup(std::string_view text);
+// WithoutMarkup with URLs and e-mail addresses blanked too: the words alone.
 std::string ProseOf(std::string_view text);
 
 }  // namespace vessa::lngtool

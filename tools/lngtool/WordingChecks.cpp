@@ -137,9 +137,9 @@ std::optional<TEnd> EndOf(UChar32 c) {
   }
 }
 
-// How `text` ends, with the punctuation as written.
+// How `text` ends, with the punctuation as written. A URL at the end is no full stop.
 std::pair<TEnd, std::string> Ending(std::string_view text) {
-  const std::string prose = ProseOf(text);
+  const std::string prose = WithoutMarkup(text);
   std::vector<TCodePoint> points = CodePoints(prose);
   while (!points.empty() && points.back().Value >= 0 && IsClosing(points.back().Value)) {
     points.pop_back();
