@@ -1,5 +1,4 @@
 #include "tests/tools/ToolTestSupport.h"
-#include "tools/lngtool/CheckCommand.h"
 
 namespace vessa::lngtool::test {
 namespace {

@@ -1,5 +1,4 @@
 #include "tests/tools/ToolTestSupport.h"
-#include "tools/lngtool/DumpCommand.h"
 
 namespace vessa::lngtool::test {
 namespace {

@@ -1,5 +1,4 @@
 #include "tests/tools/ToolTestSupport.h"
-#include "tools/lngtool/ExportCommand.h"
 #include "tools/lngtool/LangJson.h"
 #include "tools/lngtool/TextCodec.h"
 

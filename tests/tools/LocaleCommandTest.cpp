@@ -8,7 +8,6 @@
 #include "tests/support/TemporaryDirectory.h"
 #include "tests/tools/ToolTestSupport.h"
 #include "tools/lngtool/LangJson.h"
-#include "tools/lngtool/LocaleCommand.h"
 
 namespace vessa::lngtool::test {
 namespace {

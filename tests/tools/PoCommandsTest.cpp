@@ -7,8 +7,6 @@
 #include <memory>
 
 #include "tests/tools/ToolTestSupport.h"
-#include "tools/lngtool/ExportPoCommand.h"
-#include "tools/lngtool/ImportPoCommand.h"
 #include "tools/lngtool/LangJson.h"
 #include "tools/lngtool/PoFile.h"
 

@@ -1,7 +1,6 @@
 #include <sstream>
 
 #include "tests/tools/ToolTestSupport.h"
-#include "tools/lngtool/StatsCommand.h"
 
 namespace vessa::lngtool::test {
 namespace {

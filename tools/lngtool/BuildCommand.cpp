@@ -1,7 +1,10 @@
-#include "tools/lngtool/BuildCommand.h"
+// lngtool build: a language file from the JSON form that export writes.
+
+#include <string>
 
 #include "langfile/LangFileErrors.h"
-#include "tools/lngtool/ExportCommand.h"
+#include "tools/lngtool/Commands.h"
+#include "tools/lngtool/FormHelp.h"
 #include "tools/lngtool/LangJson.h"
 #include "tools/lngtool/ToolFiles.h"
 
@@ -28,12 +31,16 @@ std::string ChooseCodePage(const std::string& option, const TJson& json) {
   return "";
 }
 
-}  // namespace
+struct TBuildOptions {
+  std::string File;
+  std::string Output;
+  std::string CodePage;
+};
 
-void TBuildCommand::Declare(CLI::App& app) {
-  app.add_option("file", FFile, "The JSON file")->required();
-  app.add_option("-o,--output", FOutput, "The language file to write")->required();
-  app.add_option("--codepage", FCodePage,
+void Declare(CLI::App& app, TBuildOptions& options) {
+  app.add_option("file", options.File, "The JSON file")->required();
+  app.add_option("-o,--output", options.Output, "The language file to write")->required();
+  app.add_option("--codepage", options.CodePage,
                  "Code page to convert the texts into (for example windows-1251). Default: the "
                  "\"Codepage\" that export recorded, else UTF-8");
   app.footer(std::string(kJsonFormHelp) +
@@ -41,19 +48,25 @@ void TBuildCommand::Declare(CLI::App& app) {
              "for example $.Idents[3].Font.");
 }
 
-int TBuildCommand::Run(TToolOutput&) {
-  const TJson json = ParseJson(FFile);
-  const TTextCodec codec(ChooseCodePage(FCodePage, json));
-  TLangDocument file(FOutput);
+int Run(const TBuildOptions& options, TToolOutput&) {
+  const TJson json = ParseJson(options.File);
+  const TTextCodec codec(ChooseCodePage(options.CodePage, json));
+  TLangDocument file(options.Output);
   try {
     LangFileFromJson(json, file, codec);
     file.Save();
   } catch (const ELngTool& e) {
-    throw ELngTool(FFile + ": " + e.Message(), e.Code());
+    throw ELngTool(options.File + ": " + e.Message(), e.Code());
   } catch (const ELangFileLimit& e) {
     throw ELngTool(e.Message(), ExitProblems);
   }
   return ExitOk;
 }
+
+}  // namespace
+
+const TCommandSpec kBuildCommand{
+    "build", "Build a language file (version 2.00) from the JSON form that 'export' writes",
+    MakeCommand<TBuildOptions, Declare, Run>};
 
 }  // namespace vessa::lngtool

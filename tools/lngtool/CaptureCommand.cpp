@@ -1,9 +1,13 @@
-#include "tools/lngtool/CaptureCommand.h"
+// lngtool capture: collects the texts and fonts of stored forms into a language file, as the
+// designer does when it saves a form, and those of Qt Designer forms under the keys their
+// uic-compiled windows are translated by: the extraction step of a translation workflow.
 
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "langfile/LangFileEdit.h"
 #include "langfile/LangFileNameToPath.h"
@@ -14,6 +18,7 @@
 #include "platform/runtime/Text.h"
 #include "qtwidgets/QtTextKeys.h"
 #include "qtwidgets/UiTexts.h"
+#include "tools/lngtool/Commands.h"
 #include "tools/lngtool/ToolFiles.h"
 #include "vessa/Capture.h"
 #include "vessa/LangState.h"
@@ -137,16 +142,20 @@ void RemoveIfEmpty(const std::string& path) {
   if (std::filesystem::file_size(path, ignored) == 0) std::filesystem::remove(path, ignored);
 }
 
-}  // namespace
+struct TCaptureOptions {
+  std::string Lang;
+  std::string Dir;
+  std::vector<std::string> Forms;
+};
 
-void TCaptureCommand::Declare(CLI::App& app) {
-  app.add_option("--lang", FLang,
+void Declare(CLI::App& app, TCaptureOptions& options) {
+  app.add_option("--lang", options.Lang,
                  "The language to capture into: NAME.lng (the name in lower case), created when "
                  "there is none; a plain name, without a directory")
       ->required();
-  app.add_option("--dir", FDir,
+  app.add_option("--dir", options.Dir,
                  "The directory of the language file (default: the current directory)");
-  app.add_option("forms", FForms,
+  app.add_option("forms", options.Forms,
                  "The stored forms (.vfm) and Qt Designer forms (.ui) to capture; they are not "
                  "changed")
       ->required();
@@ -162,23 +171,23 @@ void TCaptureCommand::Declare(CLI::App& app) {
       "the font of the widget that holds it; texts already filed keep their strings.");
 }
 
-int TCaptureCommand::Run(TToolOutput& output) {
-  CheckLanguageName(FLang);
-  const std::vector<TFormSource> forms = ReadForms(FForms);
-  TDirectoryScope directory(FDir);
+int Run(const TCaptureOptions& options, TToolOutput& output) {
+  CheckLanguageName(options.Lang);
+  const std::vector<TFormSource> forms = ReadForms(options.Forms);
+  TDirectoryScope directory(options.Dir);
   // The run time's start-up step: month and day names come from here into a new file.
   GetFormatSettings();
   TFrameworkScope framework;
   TVessaModuleScope localiser;
 
-  const std::string langPath = LangFileNameToPath(FLang);
+  const std::string langPath = LangFileNameToPath(options.Lang);
   const bool existed = std::filesystem::exists(langPath);
   std::size_t captured = 0;
   try {
     // The tool designs forms, so the language file it opens is the editable kind. With the
     // language set first, every form follows it, whatever language it stored.
     DesignMode = true;
-    SetLanguage(FLang);
+    SetLanguage(options.Lang);
     for (const TFormSource& form : forms) {
       if (IsDesignerForm(form.Path)) {
         CaptureDesignerForm(form);
@@ -199,5 +208,13 @@ int TCaptureCommand::Run(TToolOutput& output) {
              << "\n";
   return captured == forms.size() ? ExitOk : ExitProblems;
 }
+
+}  // namespace
+
+const TCommandSpec kCaptureCommand{
+    "capture",
+    "Collect the texts and fonts of stored forms (.vfm) and Qt Designer forms (.ui) into a "
+    "language file, as the designer does when it saves them",
+    MakeCommand<TCaptureOptions, Declare, Run>};
 
 }  // namespace vessa::lngtool

@@ -1,6 +1,11 @@
-#include "tools/lngtool/CheckCommand.h"
+// lngtool check: every problem of a language file with where it lies, and, against a base
+// language, missing and extra entries and the checks translators expect.
+
+#include <string>
+#include <vector>
 
 #include "langfile/LangFileErrors.h"
+#include "tools/lngtool/Commands.h"
 #include "tools/lngtool/FindingReport.h"
 #include "tools/lngtool/LangCatalog.h"
 #include "tools/lngtool/PoText.h"
@@ -82,15 +87,20 @@ void CompareWithBase(const TCompared& files, const TCheckSelection& selection,
   }
 }
 
-}  // namespace
+struct TCheckOptions {
+  std::string File;
+  std::string Base;
+  std::string CodePage;
+  std::vector<std::string> Ignored;
+};
 
-void TCheckCommand::Declare(CLI::App& app) {
-  app.add_option("file", FFile, "The language file to validate")->required();
-  app.add_option("--base", FBase,
+void Declare(CLI::App& app, TCheckOptions& options) {
+  app.add_option("file", options.File, "The language file to validate")->required();
+  app.add_option("--base", options.Base,
                  "The base language file: reports entries missing from FILE or extra in it, "
                  "and runs the translation checks (see --ignore) on every text");
-  AddIgnoreOption(app, FIgnored);
-  AddCodePageOption(app, FCodePage);
+  AddIgnoreOption(app, options.Ignored);
+  AddCodePageOption(app, options.CodePage);
   app.footer(
       "Each problem of the file itself is printed as FILE:BYTE: SECTION: MESSAGE (byte offset "
       "in the file); each finding of the comparison with the base as FILE:BYTE: CHECK: KEY: "
@@ -101,32 +111,38 @@ void TCheckCommand::Declare(CLI::App& app) {
       "purpose and is not checked. Exit 1 when there are problems.");
 }
 
-int TCheckCommand::Run(TToolOutput& output) {
-  const TCheckSelection selection(FIgnored);
-  const TTextCodec codec(FCodePage);
-  std::unique_ptr<TLangDocument> base = FBase.empty() ? nullptr : LoadLangFile(FBase);
-  TLangDocument file(FFile);
+int Run(const TCheckOptions& options, TToolOutput& output) {
+  const TCheckSelection selection(options.Ignored);
+  const TTextCodec codec(options.CodePage);
+  std::unique_ptr<TLangDocument> base = options.Base.empty() ? nullptr : LoadLangFile(options.Base);
+  TLangDocument file(options.File);
   TLangFileProblems problems;
-  const bool complete = Diagnose(FFile, file, problems);
+  const bool complete = Diagnose(options.File, file, problems);
   const std::size_t shown = std::min(problems.size(), TFindingReport::DefaultShown);
-  for (std::size_t i = 0; i < shown; ++i) PrintProblem(output.Out, FFile, problems[i]);
+  for (std::size_t i = 0; i < shown; ++i) PrintProblem(output.Out, options.File, problems[i]);
   if (problems.size() > shown) {
-    output.Out << FFile << ": " << problems.size() - shown << " more not shown\n";
+    output.Out << options.File << ": " << problems.size() - shown << " more not shown\n";
   }
   TFindingReport report(output.Out);
   if (base && complete) {
-    CompareWithBase({FFile, file, FBase, *base, codec}, selection, report);
-    report.Close(FFile);
+    CompareWithBase({options.File, file, options.Base, *base, codec}, selection, report);
+    report.Close(options.File);
   } else if (base) {
-    output.Out << FFile << ": not compared with " << FBase << ", being refused\n";
+    output.Out << options.File << ": not compared with " << options.Base << ", being refused\n";
   }
   const std::size_t count = problems.size() + report.Count();
   if (count == 0) {
-    output.Out << FFile << ": no problems\n";
+    output.Out << options.File << ": no problems\n";
     return ExitOk;
   }
-  output.Out << FFile << ": " << count << (count == 1 ? " problem" : " problems") << "\n";
+  output.Out << options.File << ": " << count << (count == 1 ? " problem" : " problems") << "\n";
   return ExitProblems;
 }
+
+}  // namespace
+
+const TCommandSpec kCheckCommand{
+    "check", "Validate a language file, and its translations against a base language file",
+    MakeCommand<TCheckOptions, Declare, Run>};
 
 }  // namespace vessa::lngtool

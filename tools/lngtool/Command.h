@@ -3,6 +3,7 @@
 // A subcommand of lngtool, the exit codes all subcommands share and the error that ends one.
 
 #include <CLI/CLI.hpp>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -31,8 +32,7 @@ struct TToolOutput {
   std::ostream& Err;
 };
 
-// One subcommand. A class that derives from it also provides the static texts Name and
-// Description, which the tool uses to register it.
+// One subcommand: its options, filled by the parse, and what it does with them.
 class TLngCommand {
  public:
   virtual ~TLngCommand() = default;
@@ -41,6 +41,35 @@ class TLngCommand {
   // Runs after a successful parse and gives the exit code; failures travel as exceptions.
   virtual int Run(TToolOutput& output) = 0;
 };
+
+// A subcommand written as the struct of its options and two functions: `DeclareOptions` binds
+// the options to the command line, `RunOptions` acts on them once the parse has filled them.
+template <class Options, void (*DeclareOptions)(CLI::App&, Options&),
+          int (*RunOptions)(const Options&, TToolOutput&)>
+class TOptionsCommand final : public TLngCommand {
+ public:
+  void Declare(CLI::App& app) override { DeclareOptions(app, FOptions); }
+  int Run(TToolOutput& output) override { return RunOptions(FOptions, output); }
+
+ private:
+  Options FOptions;
+};
+
+// What the tool registers a subcommand by: its name and one-line description for the help,
+// and the factory of its command. Each subcommand's file defines one, beside its functions.
+struct TCommandSpec {
+  const char* Name;
+  const char* Description;
+  std::unique_ptr<TLngCommand> (*Make)();
+};
+
+// The factory of a TCommandSpec for the subcommand of `Options`, `DeclareOptions` and
+// `RunOptions` (see TOptionsCommand).
+template <class Options, void (*DeclareOptions)(CLI::App&, Options&),
+          int (*RunOptions)(const Options&, TToolOutput&)>
+std::unique_ptr<TLngCommand> MakeCommand() {
+  return std::make_unique<TOptionsCommand<Options, DeclareOptions, RunOptions>>();
+}
 
 // Declares the --codepage option that several subcommands share.
 inline void AddCodePageOption(CLI::App& app, std::string& codePage) {

@@ -1,11 +1,13 @@
-#include "tools/lngtool/DumpCommand.h"
+// lngtool dump: a readable listing of one language file.
 
 #include <functional>
 #include <iomanip>
+#include <string>
 
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/FormatDateTime.h"
 #include "platform/runtime/FormatNumber.h"
+#include "tools/lngtool/Commands.h"
 #include "tools/lngtool/DisplayText.h"
 #include "tools/lngtool/FontNotation.h"
 #include "tools/lngtool/TextCodec.h"
@@ -115,23 +117,26 @@ void PrintSamples(std::ostream& out, const TvLangFile& file, const TTextCodec& c
   line("amount -1234.5", [] { return CurrToStrF(kSampleAmount, TFloatFormat::Currency); });
 }
 
-}  // namespace
+struct TDumpOptions {
+  std::string File;
+  std::string CodePage;
+};
 
-void TDumpCommand::Declare(CLI::App& app) {
-  app.add_option("file", FFile, "The language file (.lng)")->required();
-  AddCodePageOption(app, FCodePage);
+void Declare(CLI::App& app, TDumpOptions& options) {
+  app.add_option("file", options.File, "The language file (.lng)")->required();
+  AddCodePageOption(app, options.CodePage);
 }
 
-int TDumpCommand::Run(TToolOutput& output) {
-  const TTextCodec codec(FCodePage);
-  const auto file = LoadLangFile(FFile);
+int Run(const TDumpOptions& options, TToolOutput& output) {
+  const TTextCodec codec(options.CodePage);
+  const auto file = LoadLangFile(options.File);
   std::ostream& out = output.Out;
   if (file->IsNew()) {
-    out << FFile << ": empty, a new language without content\n";
+    out << options.File << ": empty, a new language without content\n";
     return ExitOk;
   }
   const TvLangHeader& header = file->Header();
-  out << FFile << ": version " << Quote(header.Version, codec) << " (" << file->OffsetSize()
+  out << options.File << ": version " << Quote(header.Version, codec) << " (" << file->OffsetSize()
       << "-byte string offsets)\n\nHeader\n";
   THeaderPrinter printer{out, codec};
   VisitHeaderFields(header, printer);
@@ -142,5 +147,13 @@ int TDumpCommand::Run(TToolOutput& output) {
   PrintSamples(out, *file, codec);
   return ExitOk;
 }
+
+}  // namespace
+
+const TCommandSpec kDumpCommand{
+    "dump",
+    "List a language file: header and locale block, fonts, names, property index, "
+    "identifier table, and a date, a number and an amount formatted with its locale block",
+    MakeCommand<TDumpOptions, Declare, Run>};
 
 }  // namespace vessa::lngtool

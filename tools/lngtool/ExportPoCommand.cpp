@@ -1,36 +1,26 @@
-#include "tools/lngtool/ExportPoCommand.h"
+// lngtool export-po: the texts of a base language as a gettext template (.pot), or as a PO
+// file with the translations of another language when one is given, for translators' tools.
 
 #include <ctime>
 #include <filesystem>
 #include <optional>
+#include <string>
 
+#include "tools/lngtool/Commands.h"
 #include "tools/lngtool/FontNotation.h"
+#include "tools/lngtool/FormHelp.h"
 #include "tools/lngtool/FormatMarkers.h"
 #include "tools/lngtool/LangCatalog.h"
+#include "tools/lngtool/LangDocument.h"
 #include "tools/lngtool/LangJson.h"
 #include "tools/lngtool/PoFile.h"
 #include "tools/lngtool/PoHeader.h"
 #include "tools/lngtool/PoText.h"
 #include "tools/lngtool/SystemLocale.h"
+#include "tools/lngtool/TextCodec.h"
 #include "tools/lngtool/ToolFiles.h"
 
 namespace vessa::lngtool {
-
-const char* const kPoFormHelp =
-    "PO form: one message per identifier table entry. msgctxt is \"Form|Property.Path\" for "
-    "an entry the property index names (the first pair when several do; the others follow in "
-    "'#. also:' comments), \"#<identifier>\" for a message no index entry names. msgid is the "
-    "base text, msgstr the translation; a text with printf markers is flagged c-format. "
-    "Extracted comments give '#. ident: N' and the base's font, '#. font: Name,Size,Style' "
-    "(style: regular, or bold, italic, underline, strikeout and 0xNN for the bits 4 to 7, "
-    "joined by '+'). A translator's comment '# font: Name,Size,Style' or '# font: none' sets "
-    "the translation's font; '# translation: empty' marks a translation left empty on purpose, "
-    "which an empty msgstr alone does not say. Texts whose line breaks are all CR LF show them as "
-    "plain line "
-    "breaks. Header: Language, Project-Id-Version and the other fields gettext expects, no "
-    "Plural-Forms (there are no plural forms); X-Accelerator-Marker: &; X-Lng-Locale holds the "
-    "locale block as JSON (as in the JSON form's Header), X-Lng-Codepage the code page of "
-    "--codepage.";
 
 namespace {
 
@@ -76,45 +66,58 @@ std::string ExtractedComments(const TLangCatalog::TEntry& entry, const std::stri
 
 std::string Stem(const std::string& path) { return std::filesystem::path(path).stem().string(); }
 
-}  // namespace
+struct TExportPoOptions {
+  std::string Base;
+  std::string Translated;
+  std::string Output;
+  std::string CodePage;
+  bool Template = false;
+  std::string Language;
+  std::string Project;
+  std::string Locale;
+};
 
-std::string TExportPoCommand::LocaleJson(const TLangDocument* translated, const TTextCodec& codec,
-                                         TToolOutput& output) const {
-  if (FLocale.empty()) return translated ? LocaleToJson(translated->Header(), codec).dump() : "";
-  TLangDocument file(FOutput);
+// The locale block for X-Lng-Locale as JSON, or empty for none.
+std::string LocaleJson(const TExportPoOptions& options, const TLangDocument* translated,
+                       const TTextCodec& codec, TToolOutput& output) {
+  if (options.Locale.empty()) {
+    return translated ? LocaleToJson(translated->Header(), codec).dump() : "";
+  }
+  TLangDocument file(options.Output);
   if (translated) file.Header() = translated->Header();
-  for (const std::string& cut : FillLocaleFromSystem(FLocale, file, codec)) {
-    output.Err << FOutput << ": X-Lng-Locale: " << cut << "\n";
+  for (const std::string& cut : FillLocaleFromSystem(options.Locale, file, codec)) {
+    output.Err << options.Output << ": X-Lng-Locale: " << cut << "\n";
   }
   return LocaleToJson(file.Header(), codec).dump();
 }
 
-void TExportPoCommand::Declare(CLI::App& app) {
-  app.add_option("base", FBase, "The base language file, whose texts become the msgids")
+void Declare(CLI::App& app, TExportPoOptions& options) {
+  app.add_option("base", options.Base, "The base language file, whose texts become the msgids")
       ->required();
   auto* translated =
-      app.add_option("translated", FTranslated,
+      app.add_option("translated", options.Translated,
                      "A language file whose texts become the msgstrs (matched by msgctxt)");
-  app.add_option("-o,--output", FOutput, "The PO file or template to write")->required();
-  app.add_flag("--template", FTemplate,
+  app.add_option("-o,--output", options.Output, "The PO file or template to write")->required();
+  app.add_flag("--template", options.Template,
                "Write a template (.pot): empty msgstrs, the translator's header fields empty, "
                "for msginit, msgmerge and translators' editors")
       ->excludes(translated);
-  app.add_option("--language", FLanguage,
+  app.add_option("--language", options.Language,
                  "The Language header field. Default: the output file's name without its "
                  "extension (ru.po gives ru)");
-  app.add_option("--project", FProject, "The Project-Id-Version header field. Default: empty");
-  app.add_option("--locale", FLocale,
+  app.add_option("--project", options.Project,
+                 "The Project-Id-Version header field. Default: empty");
+  app.add_option("--locale", options.Locale,
                  "Give X-Lng-Locale the locale block of this system locale (for example "
                  "ru_RU.UTF-8), as 'lngtool locale --from' reads it, instead of TRANSLATED's")
       ->excludes("--template");
-  AddCodePageOption(app, FCodePage);
+  AddCodePageOption(app, options.CodePage);
   app.footer(kPoFormHelp);
 }
 
-int TExportPoCommand::Run(TToolOutput& output) {
-  const TTextCodec codec(FCodePage);
-  const auto base = LoadLangFile(FBase);
+int Run(const TExportPoOptions& options, TToolOutput& output) {
+  const TTextCodec codec(options.CodePage);
+  const auto base = LoadLangFile(options.Base);
   const TLangCatalog catalog(*base);
   std::vector<std::string> problems;
   for (const int position : catalog.Repeated()) {
@@ -123,18 +126,18 @@ int TExportPoCommand::Run(TToolOutput& output) {
   }
   std::unique_ptr<TLangDocument> translated;
   std::optional<TLangCatalog> translatedCatalog;
-  TPoHeaderFields fields{FTemplate,
-                         FProject,
-                         FLanguage.empty() ? Stem(FOutput) : FLanguage,
-                         std::filesystem::path(FBase).filename().string(),
-                         FCodePage,
+  TPoHeaderFields fields{options.Template,
+                         options.Project,
+                         options.Language.empty() ? Stem(options.Output) : options.Language,
+                         std::filesystem::path(options.Base).filename().string(),
+                         options.CodePage,
                          ""};
-  if (!FTranslated.empty()) {
-    translated = LoadLangFile(FTranslated);
+  if (!options.Translated.empty()) {
+    translated = LoadLangFile(options.Translated);
     translatedCatalog.emplace(*translated);
   }
-  fields.Locale = LocaleJson(translated.get(), codec, output);
-  TPoFile po(PoHeaderText(fields, std::time(nullptr)), FTemplate);
+  fields.Locale = LocaleJson(options, translated.get(), codec, output);
+  TPoFile po(PoHeaderText(fields, std::time(nullptr)), options.Template);
   for (const TLangCatalog::TEntry& entry : catalog.Entries()) {
     const TvIdentRec& rec = base->Idents(entry.Position);
     const TLangCatalog::TEntry* other =
@@ -170,12 +173,20 @@ int TExportPoCommand::Run(TToolOutput& output) {
     po.Add(message);
   }
   if (!problems.empty()) {
-    std::string message = "cannot write " + FOutput + ":";
+    std::string message = "cannot write " + options.Output + ":";
     for (const std::string& problem : problems) message += "\n  " + problem;
     throw ELngTool(message, ExitProblems);
   }
-  po.Write(FOutput);
+  po.Write(options.Output);
   return ExitOk;
 }
+
+}  // namespace
+
+const TCommandSpec kExportPoCommand{
+    "export-po",
+    "Write the texts of BASE.lng as a gettext template (--template), or as a PO file with the "
+    "translations of TRANSLATED.lng when it is given",
+    MakeCommand<TExportPoOptions, Declare, Run>};
 
 }  // namespace vessa::lngtool

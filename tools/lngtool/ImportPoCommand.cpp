@@ -1,12 +1,15 @@
-#include "tools/lngtool/ImportPoCommand.h"
+// lngtool import-po: a translated language file from a base language file and a PO file.
 
 #include <limits>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "tools/lngtool/Commands.h"
 #include "tools/lngtool/DisplayText.h"
-#include "tools/lngtool/ExportPoCommand.h"
 #include "tools/lngtool/FindingReport.h"
 #include "tools/lngtool/FontNotation.h"
+#include "tools/lngtool/FormHelp.h"
 #include "tools/lngtool/LangCatalog.h"
 #include "tools/lngtool/LangJson.h"
 #include "tools/lngtool/PoFile.h"
@@ -189,28 +192,57 @@ void ApplyPoLocale(const TPoFile& po, TLangDocument& file, const TTextCodec& cod
   }
 }
 
-}  // namespace
+struct TImportPoOptions {
+  std::string Base;
+  std::string Po;
+  std::string Output;
+  std::string Translated;
+  std::string CodePage;
+  std::string Locale;
+  bool BaseLocale = false;
+  bool Strict = false;
+  std::vector<std::string> Ignored;
+};
 
-void TImportPoCommand::Declare(CLI::App& app) {
-  app.add_option("base", FBase, "The base language file the PO file was made from")->required();
-  app.add_option("po", FPo, "The PO file with the translations")->required();
-  app.add_option("-o,--output", FOutput, "The language file to write")->required();
-  app.add_option("--translated", FTranslated,
+// Refuses a PO file without a header entry unless an option says whose locale block to take,
+// and says whose it takes.
+void RefuseOrExplainMissingHeader(const TImportPoOptions& options, const TPoFile& po,
+                                  TToolOutput& output) {
+  if (po.HasHeader()) return;
+  if (options.Locale.empty() && options.Translated.empty() && !options.BaseLocale) {
+    throw ELngTool(options.Po +
+                       ": no header entry (msgid \"\"), so nothing says whose dates, numbers and "
+                       "currency the translation takes; give --base-locale to take the base's, "
+                       "or --locale or --translated",
+                   ExitProblems);
+  }
+  const std::string whose = !options.Locale.empty()       ? "of the system locale " + options.Locale
+                            : !options.Translated.empty() ? options.Translated + "'s"
+                                                          : options.Base + "'s";
+  output.Err << options.Po << ": no header entry; the locale block is " << whose << "\n";
+}
+
+void Declare(CLI::App& app, TImportPoOptions& options) {
+  app.add_option("base", options.Base, "The base language file the PO file was made from")
+      ->required();
+  app.add_option("po", options.Po, "The PO file with the translations")->required();
+  app.add_option("-o,--output", options.Output, "The language file to write")->required();
+  app.add_option("--translated", options.Translated,
                  "An existing translated language file whose locale block, carried header "
                  "fields, name list and fonts are kept where the PO file gives none");
-  app.add_option("--codepage", FCodePage,
+  app.add_option("--codepage", options.CodePage,
                  "Code page to convert the translations into (for example windows-1251); a "
                  "character it cannot hold is refused. Default: the PO file's X-Lng-Codepage, "
                  "else UTF-8");
-  app.add_option("--locale", FLocale,
+  app.add_option("--locale", options.Locale,
                  "Fill the locale block from this system locale (for example ru_RU.UTF-8), as "
                  "'lngtool locale --from' does, instead of X-Lng-Locale");
-  app.add_flag("--base-locale", FBaseLocale,
+  app.add_flag("--base-locale", options.BaseLocale,
                "Accept a PO file without a header entry and give the translation the base's "
                "locale block");
-  app.add_flag("--strict", FStrict,
+  app.add_flag("--strict", options.Strict,
                "Make every translation problem fatal: nothing is written and the exit code is 1");
-  AddIgnoreOption(app, FIgnored);
+  AddIgnoreOption(app, options.Ignored);
   app.footer(std::string(kPoFormHelp) +
              "\nThe output keeps the base's identifiers and property index. The locale block "
              "comes from --locale, else X-Lng-Locale, else --translated, else the base; a PO "
@@ -224,39 +256,41 @@ void TImportPoCommand::Declare(CLI::App& app) {
              "refused (exit 1), naming the entries.");
 }
 
-int TImportPoCommand::Run(TToolOutput& output) {
-  const TCheckSelection selection(FIgnored);
-  const auto base = LoadLangFile(FBase);
+int Run(const TImportPoOptions& options, TToolOutput& output) {
+  const TCheckSelection selection(options.Ignored);
+  const auto base = LoadLangFile(options.Base);
   const TLangCatalog catalog(*base);
   std::vector<std::string> warnings;
-  const TPoFile po = TPoFile::Read(FPo, warnings);
+  const TPoFile po = TPoFile::Read(options.Po, warnings);
   for (const std::string& warning : warnings) output.Err << "warning: " << warning << "\n";
-  RefuseOrExplainMissingHeader(po, output);
-  const TTextCodec codec(FCodePage.empty() ? po.HeaderField("X-Lng-Codepage") : FCodePage);
-  TImportReport report(output.Err, FPo);
+  RefuseOrExplainMissingHeader(options, po, output);
+  const TTextCodec codec(options.CodePage.empty() ? po.HeaderField("X-Lng-Codepage")
+                                                  : options.CodePage);
+  TImportReport report(output.Err, options.Po);
   for (const int position : catalog.Repeated()) {
-    report.Problem({FBase, base->TextOffset(position), "match",
+    report.Problem({options.Base, base->TextOffset(position), "match",
                     "#" + std::to_string(base->Idents(position).Ident),
                     "the identifier is repeated in the base's identifier table"});
   }
   const std::vector<TPoMessage> messages = po.Messages();
-  const auto matched = MatchMessages(catalog, *base, FBase, messages, codec, report, FPo);
-  report.RaiseIfProblems(FPo + " does not match " + FBase);
+  const auto matched =
+      MatchMessages(catalog, *base, options.Base, messages, codec, report, options.Po);
+  report.RaiseIfProblems(options.Po + " does not match " + options.Base);
 
   std::unique_ptr<TLangDocument> translated;
   std::optional<TLangCatalog> translatedCatalog;
-  if (!FTranslated.empty()) {
-    translated = LoadLangFile(FTranslated);
+  if (!options.Translated.empty()) {
+    translated = LoadLangFile(options.Translated);
     translatedCatalog.emplace(*translated);
   }
-  TLangDocument out(FOutput);
-  out.LoadFromBytes(ReadWholeFile(FBase));
+  TLangDocument out(options.Output);
+  out.LoadFromBytes(ReadWholeFile(options.Base));
   if (translated) CopyCarriedFields(*translated, out);
-  if (FLocale.empty()) {
+  if (options.Locale.empty()) {
     ApplyPoLocale(po, out, codec, report);
   } else {
-    for (const std::string& cut : FillLocaleFromSystem(FLocale, out, codec)) {
-      output.Err << FOutput << ": " << cut << "\n";
+    for (const std::string& cut : FillLocaleFromSystem(options.Locale, out, codec)) {
+      output.Err << options.Output << ": " << cut << "\n";
     }
   }
 
@@ -288,7 +322,7 @@ int TImportPoCommand::Run(TToolOutput& output) {
       text = *bytes;
       for (TCheckFinding& finding :
            CheckTranslation(FromPoText(message.Id, rec.Str), translation, selection)) {
-        if (FStrict) {
+        if (options.Strict) {
           report.Problem(message.StrLine, finding.Check, entry.Key, std::move(finding.Message));
         } else {
           report.Note(message.StrLine, finding.Check, entry.Key, std::move(finding.Message));
@@ -307,29 +341,20 @@ int TImportPoCommand::Run(TToolOutput& output) {
         font ? FontNumber(out, *font, rec.Font, message, entry.Key, report) : rec.Font;
     out.SetEntry(entry.Position, std::move(text), number);
   }
-  report.RaiseIfProblems("cannot write " + FOutput);
+  report.RaiseIfProblems("cannot write " + options.Output);
   report.Close();
   out.Save();
-  output.Err << FOutput << ": " << matched.size() - static_cast<std::size_t>(kept)
+  output.Err << options.Output << ": " << matched.size() - static_cast<std::size_t>(kept)
              << " translations, " << kept << " base texts kept";
   if (reported > 0) output.Err << ", " << reported << (reported == 1 ? " problem" : " problems");
   output.Err << "\n";
   return ExitOk;
 }
 
-void TImportPoCommand::RefuseOrExplainMissingHeader(const TPoFile& po, TToolOutput& output) const {
-  if (po.HasHeader()) return;
-  if (FLocale.empty() && FTranslated.empty() && !FBaseLocale) {
-    throw ELngTool(FPo +
-                       ": no header entry (msgid \"\"), so nothing says whose dates, numbers and "
-                       "currency the translation takes; give --base-locale to take the base's, "
-                       "or --locale or --translated",
-                   ExitProblems);
-  }
-  const std::string whose = !FLocale.empty()       ? "of the system locale " + FLocale
-                            : !FTranslated.empty() ? FTranslated + "'s"
-                                                   : FBase + "'s";
-  output.Err << FPo << ": no header entry; the locale block is " << whose << "\n";
-}
+}  // namespace
+
+const TCommandSpec kImportPoCommand{
+    "import-po", "Write a translated language file from BASE.lng and the translations of a PO file",
+    MakeCommand<TImportPoOptions, Declare, Run>};
 
 }  // namespace vessa::lngtool

@@ -20,6 +20,13 @@ TLngTool::TLngTool()
   FApp.footer(kFooter);
 }
 
+void TLngTool::Add(const TCommandSpec& spec) {
+  std::unique_ptr<TLngCommand> command = spec.Make();
+  CLI::App* app = FApp.add_subcommand(spec.Name, spec.Description);
+  command->Declare(*app);
+  FCommands.push_back({app, std::move(command)});
+}
+
 int TLngTool::Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   try {
     FApp.parse(argc, argv);

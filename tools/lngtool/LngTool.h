@@ -15,14 +15,8 @@ class TLngTool {
  public:
   TLngTool();
 
-  // Registers a subcommand under Command::Name.
-  template <class Command>
-  void Add() {
-    auto command = std::make_unique<Command>();
-    CLI::App* app = FApp.add_subcommand(Command::Name, Command::Description);
-    command->Declare(*app);
-    FCommands.push_back({app, std::move(command)});
-  }
+  // Registers a subcommand; the help lists them in the order they are added.
+  void Add(const TCommandSpec& spec);
 
   // Parses the command line and runs the chosen subcommand; gives the exit code.
   int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err);

@@ -1,18 +1,11 @@
-// lngtool: one subcommand per file pair, each registered here with one line.
+// lngtool: one subcommand per file, each registered here with one line, in the order the help
+// lists them.
 
 #include <iostream>
 
 #include "platform/runtime/UnfinishedFiles.h"
-#include "tools/lngtool/BuildCommand.h"
-#include "tools/lngtool/CaptureCommand.h"
-#include "tools/lngtool/CheckCommand.h"
-#include "tools/lngtool/DumpCommand.h"
-#include "tools/lngtool/ExportCommand.h"
-#include "tools/lngtool/ExportPoCommand.h"
-#include "tools/lngtool/ImportPoCommand.h"
+#include "tools/lngtool/Commands.h"
 #include "tools/lngtool/LngTool.h"
-#include "tools/lngtool/LocaleCommand.h"
-#include "tools/lngtool/StatsCommand.h"
 
 int main(int argc, char** argv) {
   using namespace vessa::lngtool;
@@ -20,14 +13,14 @@ int main(int argc, char** argv) {
   // half-written file beside its output.
   vessa::RemoveUnfinishedFilesOnSignals();
   TLngTool tool;
-  tool.Add<TDumpCommand>();
-  tool.Add<TExportCommand>();
-  tool.Add<TBuildCommand>();
-  tool.Add<TExportPoCommand>();
-  tool.Add<TImportPoCommand>();
-  tool.Add<TCheckCommand>();
-  tool.Add<TStatsCommand>();
-  tool.Add<TCaptureCommand>();
-  tool.Add<TLocaleCommand>();
+  tool.Add(kDumpCommand);
+  tool.Add(kExportCommand);
+  tool.Add(kBuildCommand);
+  tool.Add(kExportPoCommand);
+  tool.Add(kImportPoCommand);
+  tool.Add(kCheckCommand);
+  tool.Add(kStatsCommand);
+  tool.Add(kCaptureCommand);
+  tool.Add(kLocaleCommand);
   return tool.Run(argc, argv, std::cout, std::cerr);
 }

@@ -1,11 +1,14 @@
-#include "tools/lngtool/StatsCommand.h"
+// lngtool stats: how far each language is translated, against a base language.
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iomanip>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "tools/lngtool/Commands.h"
 #include "tools/lngtool/LangCatalog.h"
 #include "tools/lngtool/PoFile.h"
 #include "tools/lngtool/PoText.h"
@@ -131,11 +134,14 @@ bool IsPoFile(const std::string& path) {
   return extension == ".po" || extension == ".pot";
 }
 
-}  // namespace
+struct TStatsOptions {
+  std::string Base;
+  std::vector<std::string> Others;
+};
 
-void TStatsCommand::Declare(CLI::App& app) {
-  app.add_option("base", FBase, "The base language file")->required();
-  app.add_option("files", FOthers,
+void Declare(CLI::App& app, TStatsOptions& options) {
+  app.add_option("base", options.Base, "The base language file")->required();
+  app.add_option("files", options.Others,
                  "The language files (.lng) and PO files (.po) to measure against it")
       ->required();
   app.footer(
@@ -150,14 +156,14 @@ void TStatsCommand::Declare(CLI::App& app) {
       "\"Form|Property.Path\", or by \"#<identifier>\" for messages.");
 }
 
-int TStatsCommand::Run(TToolOutput& output) {
-  const auto base = LoadLangFile(FBase);
+int Run(const TStatsOptions& options, TToolOutput& output) {
+  const auto base = LoadLangFile(options.Base);
   const TLangCatalog baseCatalog(*base);
   // Every file is read before the table starts, so that a file that cannot be read leaves
   // no half table behind its message.
   std::vector<TStats> rows;
   std::vector<std::string> poSentences;
-  for (const std::string& path : FOthers) {
+  for (const std::string& path : options.Others) {
     if (IsPoFile(path)) {
       std::vector<std::string> warnings;
       const std::vector<TPoMessage> messages = TPoFile::Read(path, warnings).Messages();
@@ -169,20 +175,27 @@ int TStatsCommand::Run(TToolOutput& output) {
     }
   }
   std::size_t width = 4;
-  for (const std::string& other : FOthers) width = std::max(width, other.size());
+  for (const std::string& other : options.Others) width = std::max(width, other.size());
   std::ostream& out = output.Out;
   out << std::left << std::setw(static_cast<int>(width)) << "File" << std::right
       << "  Entries  Translated  Same  Fuzzy  Untranslated  Missing  Extra  Percent\n";
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const TStats& stats = rows[i];
-    out << std::left << std::setw(static_cast<int>(width)) << FOthers[i] << std::right << "  "
-        << std::setw(7) << stats.Entries << "  " << std::setw(10) << stats.Translated << "  "
-        << std::setw(4) << stats.Same << "  " << std::setw(5) << Optional(stats.Fuzzy) << "  "
-        << std::setw(12) << Optional(stats.Untranslated) << "  " << std::setw(7) << stats.Missing
-        << "  " << std::setw(5) << stats.Extra << "  " << std::setw(7) << Percent(stats) << "\n";
+    out << std::left << std::setw(static_cast<int>(width)) << options.Others[i] << std::right
+        << "  " << std::setw(7) << stats.Entries << "  " << std::setw(10) << stats.Translated
+        << "  " << std::setw(4) << stats.Same << "  " << std::setw(5) << Optional(stats.Fuzzy)
+        << "  " << std::setw(12) << Optional(stats.Untranslated) << "  " << std::setw(7)
+        << stats.Missing << "  " << std::setw(5) << stats.Extra << "  " << std::setw(7)
+        << Percent(stats) << "\n";
   }
   for (const std::string& sentence : poSentences) out << sentence << "\n";
   return ExitOk;
 }
+
+}  // namespace
+
+const TCommandSpec kStatsCommand{
+    "stats", "Show how complete the translation of each language file is, against a base file",
+    MakeCommand<TStatsOptions, Declare, Run>};
 
 }  // namespace vessa::lngtool
