@@ -197,7 +197,7 @@ TEST_F(PoCommandsTest, MsgfmtFindsNothingInWhatExportWritesAndAgreesAboutMistake
   }
   const TRun import = Run({"import-po", base, File("bad.po"), "-o", File("out.lng")});
   EXPECT_EQ(import.Code, 0) << import.Err;
-  for (const std::string& found :
+  for (const char* found :
        {": printf: Form1|Files: format marker \"%d\" changed to \"%s\"\n",
         ": printf: Form1|Files: format marker \"%s\" changed to \"%d\"\n",
         ": accelerators: Form1|Open: 1 \"&\" in the base, 0 in the translation\n",
@@ -338,10 +338,10 @@ TEST_F(PoCommandsTest, ImportRefusesAPoFileThatDoesNotMatchNamingTheEntries) {
                          Message("Form1|Nope.Caption", "Nope", "Нет")));
   const TRun run = Run({"import-po", base, File("bad.po"), "-o", File("out.lng")});
   EXPECT_EQ(run.Code, 1);
-  for (const std::string& named :
-       {": match: Form1|Caption: msgid \"Main windows\" differs from the base text",
-        ": match: Form1|Nope.Caption: the base has no such entry",
-        ": match: #21: the PO file " + File("bad.po") + " lacks this base entry"}) {
+  for (const std::string& named : std::vector<std::string>{
+           ": match: Form1|Caption: msgid \"Main windows\" differs from the base text",
+           ": match: Form1|Nope.Caption: the base has no such entry",
+           ": match: #21: the PO file " + File("bad.po") + " lacks this base entry"}) {
     EXPECT_NE(run.Err.find(named), std::string::npos) << named << "\n" << run.Err;
   }
   EXPECT_FALSE(Exists("out.lng"));
