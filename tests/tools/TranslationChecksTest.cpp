@@ -35,7 +35,7 @@ TEST(TranslationChecksTest, CountsMarksLiteralPairsAndLineBreaks) {
       {"\r\n\r\n", 0, 2},
       // Character references of rich text are no marks; a '&' that only looks like one is.
       {"&quot;Hi&quot; &amp; &#39;x&#x27; &nbsp;&Go", 1, 0},
-      {"{"&#;&x;", 2, 0}#;{"&#;&x;", 2, 0}1;", 2, 0},
+      {"&#;&1;", 2, 0},
       {"&a b;", 1, 0},
   };
   for (const auto& c : cases) {
