@@ -17,5 +17,6 @@ extern const TCommandSpec kStatsCommand;
 extern const TCommandSpec kCaptureCommand;
 extern const TCommandSpec kLocaleCommand;
 extern const TCommandSpec kMessageHeaderCommand;
+extern const TCommandSpec kPseudoCommand;
 
 }  // namespace vessa::lngtool

@@ -190,6 +190,10 @@ int Run(const TExportPoOptions& options, TToolOutput& output) {
     message.CFormat = !message.IcuFormat && IsCFormat(*id);
     message.ExtractedComments = ExtractedComments(entry, fonts->Extracted, messages);
     message.Comments = fonts->Translator;
+    if (translation && translation->Str.empty() && !rec.Str.empty()) {
+      message.Comments +=
+          (message.Comments.empty() ? "" : "\n") + std::string(kEmptyTranslationComment);
+    }
     po.Add(message);
   }
   if (!problems.empty()) {

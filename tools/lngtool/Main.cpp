@@ -23,5 +23,6 @@ int main(int argc, char** argv) {
   tool.Add(kCaptureCommand);
   tool.Add(kLocaleCommand);
   tool.Add(kMessageHeaderCommand);
+  tool.Add(kPseudoCommand);
   return tool.Run(argc, argv, std::cout, std::cerr);
 }
