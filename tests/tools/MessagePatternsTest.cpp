@@ -109,7 +109,9 @@ TEST_F(PluralImportTest, ATranslationLackingACategoryIsRefusedNamingTheMessage) 
   const std::string full =
       "{count, plural, one {# файл} few {# файла} many {# файлов} other {# файла}}";
   Write("ru.po", Po("ru", Files(full)));
-  run = Run({"import-po", File("english.lng"), File("ru.po"), "-o", File("russian.lng")});
+  // More branches mean more braces; the pattern's check judges them, not the brackets check.
+  run =
+      Run({"import-po", "--strict", File("english.lng"), File("ru.po"), "-o", File("russian.lng")});
   ASSERT_EQ(run.Code, 0) << run.Err;
 
   // check --base takes the language from the file's name.

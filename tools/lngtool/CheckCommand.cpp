@@ -67,6 +67,7 @@ void CheckEntry(const TCompared& files, const TLangCatalog::TEntry& entry, int p
     return;
   }
   for (TCheckFinding& finding : CheckTranslation(*base, *translation, selection)) {
+    if (IsPatternSyntaxFinding(entry.Key, *base, finding.Check)) continue;
     report.Add({files.Path, offset, finding.Check, entry.Key, std::move(finding.Message)});
   }
   for (std::string& problem :

@@ -395,6 +395,7 @@ int Run(const TImportPoOptions& options, TToolOutput& output) {
       text = *bytes;
       for (TCheckFinding& finding :
            CheckTranslation(FromPoText(message.Id, rec.Str), translation, selection)) {
+        if (IsPatternSyntaxFinding(entry.Key, message.Id, finding.Check)) continue;
         if (options.Strict) {
           report.Problem(message.StrLine, finding.Check, entry.Key, std::move(finding.Message));
         } else {

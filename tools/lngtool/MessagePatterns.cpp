@@ -119,6 +119,10 @@ bool IsMessagePattern(std::string_view key, std::string_view base) {
   return shape && !shape->Args.empty();
 }
 
+bool IsPatternSyntaxFinding(std::string_view key, std::string_view base, std::string_view check) {
+  return check == "brackets" && IsMessagePattern(key, base);
+}
+
 std::vector<std::string> CompareMessagePatterns(std::string_view key, std::string_view base,
                                                 std::string_view translation,
                                                 const std::string& localeId) {

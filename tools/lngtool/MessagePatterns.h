@@ -23,4 +23,9 @@ std::vector<std::string> CompareMessagePatterns(std::string_view key, std::strin
                                                 std::string_view translation,
                                                 const std::string& localeId);
 
+// Whether a finding of the translation check named `check` is about a message pattern's own
+// syntax, its braces, which CompareMessagePatterns judges instead: a Russian plural has more
+// branches, and so more braces, than the English one.
+bool IsPatternSyntaxFinding(std::string_view key, std::string_view base, std::string_view check);
+
 }  // namespace vessa::lngtool
