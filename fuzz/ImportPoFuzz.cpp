@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "langfile/LangFileEdit.h"
-#include "tools/lngtool/ImportPoCommand.h"
+#include "tools/lngtool/Commands.h"
 #include "tools/lngtool/LngTool.h"
 
 namespace fs = std::filesystem;
@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WriteBytes(w.Output, kPrevious, sizeof kPrevious - 1);
 
   vessa::lngtool::TLngTool tool;
-  tool.Add<vessa::lngtool::TImportPoCommand>();
+  tool.Add(vessa::lngtool::kImportPoCommand);
   const std::string base = w.Base.string(), po = w.Po.string(), output = w.Output.string();
   const char* argv[] = {"lngtool", "import-po", base.c_str(), po.c_str(), "-o", output.c_str()};
   std::ostringstream out, err;
