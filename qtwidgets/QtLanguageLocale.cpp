@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QWidget>
+#include <algorithm>
 
 namespace vessa {
 
@@ -27,10 +28,19 @@ std::optional<QLocale> LocaleForCode(const QString& name) {
   return locale;
 }
 
+// The language's own name: its file's name without directory and ".lng", which
+// LangFileNameToPath finds in any letter case and with either separator.
+QString LanguageFileStem(std::string_view name) {
+  QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+  text = text.mid(std::max(text.lastIndexOf(u'/'), text.lastIndexOf(u'\\')) + 1);
+  const qsizetype ending = text.indexOf(".lng", 0, Qt::CaseInsensitive);
+  return ending < 0 ? text : text.left(ending);
+}
+
 }  // namespace
 
 std::optional<QLocale> LocaleForLanguage(std::string_view name) {
-  const QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+  const QString text = LanguageFileStem(name);
   if (std::optional<QLocale> locale = LocaleForLanguageName(text)) return locale;
   return LocaleForCode(text);
 }

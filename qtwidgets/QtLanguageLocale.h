@@ -5,6 +5,8 @@
 // named after a language as Qt spells it in English ("Russian", "ukrainian"; letter case
 // ignored) or by a locale code ("ru", "uk_UA", "pt-BR") names that language's locale with
 // its most likely territory. A name that names none ("Klingon") leaves Qt's locale alone.
+// A language named with its directory or its file's ending ("lang/russian", "lang\\uk_UA",
+// "russian.lng") is named by its file name alone, as the language file is found.
 
 #include <QLocale>
 #include <optional>

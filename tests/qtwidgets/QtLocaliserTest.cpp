@@ -215,6 +215,11 @@ TEST_F(QtLocaliserTest, QtsLocaleFollowsTheLanguageName) {
                          {"de_CH", QLocale::German},
                          {"pt-BR", QLocale::Portuguese},
                          {"fr", QLocale::French},
+                         {"lang/German", QLocale::German},
+                         {"lang\\ru_RU", QLocale::Russian},
+                         {"/opt/app/lang/ukrainian.lng", QLocale::Ukrainian},
+                         {"french.LNG", QLocale::French},
+                         {"russian/", QLocale::C},
                          {"Vessaglot", QLocale::C},
                          {"x", QLocale::C},
                          {"", QLocale::C}};
@@ -232,6 +237,12 @@ TEST_F(QtLocaliserTest, QtsLocaleFollowsTheLanguageName) {
   // A language without a file applies no locale.
   SetLanguage("russian");
   EXPECT_EQ(QLocale().language(), QLocale::Ukrainian);
+  // A language named with its directory, as programs that keep their files apart name it.
+  std::filesystem::create_directory("lang");
+  WriteLang("lang/german", {});
+  SetLanguage("lang/german");
+  EXPECT_EQ(QLocale().language(), QLocale::German);
+  EXPECT_EQ(main.Label->locale().language(), QLocale::German);
 }
 
 }  // namespace

@@ -16,5 +16,6 @@ extern const TCommandSpec kCheckCommand;
 extern const TCommandSpec kStatsCommand;
 extern const TCommandSpec kCaptureCommand;
 extern const TCommandSpec kLocaleCommand;
+extern const TCommandSpec kPseudoCommand;
 
 }  // namespace vessa::lngtool

@@ -22,5 +22,6 @@ int main(int argc, char** argv) {
   tool.Add(kStatsCommand);
   tool.Add(kCaptureCommand);
   tool.Add(kLocaleCommand);
+  tool.Add(kPseudoCommand);
   return tool.Run(argc, argv, std::cout, std::cerr);
 }

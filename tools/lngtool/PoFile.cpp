@@ -156,13 +156,26 @@ class TMemoryFile {
   int FHandle;  // owned
 };
 
+// A file that gettext's reader would refuse with a syntax error that does not say why.
+void RefuseOtherKinds(const std::string& path, std::string_view text) {
+  if (text.starts_with("\xEF\xBB\xBF")) {
+    throw ELngTool(path +
+                       ":1: the file begins with a byte-order mark (EF BB BF), which gettext's "
+                       "tools do not read; save it as UTF-8 without one",
+                   ExitError);
+  }
+  if (LooksLikeLanguageFile(text)) {
+    throw ELngTool(path + ": a language file, where a PO file was expected", ExitError);
+  }
+}
+
 }  // namespace
 
 bool FindCommentField(const std::string& comments, const std::string& name, std::string& value) {
   std::istringstream lines(comments);
   for (std::string line; std::getline(lines, line);) {
     const std::string trimmed = Trimmed(line);
-    if (trimmed.size() > name.size() && trimmed.compare(0, name.size(), name) == 0 &&
+    if (trimmed.size() > name.size() && AnsiSameText(trimmed.substr(0, name.size()), name) &&
         trimmed[name.size()] == ':') {
       value = Trimmed(std::string_view(trimmed).substr(name.size() + 1));
       return true;
@@ -182,7 +195,8 @@ TPoFile::TPoFile(const std::string& header, bool fuzzyHeader)
   po_message_insert(FAppender, message);
 }
 
-TPoFile::TPoFile(TPoFile&& other) noexcept : FFile(other.FFile), FAppender(other.FAppender) {
+TPoFile::TPoFile(TPoFile&& other) noexcept
+    : FFile(other.FFile), FAppender(other.FAppender), FLines(std::move(other.FLines)) {
   other.FFile = nullptr;
   other.FAppender = nullptr;
 }
@@ -195,8 +209,11 @@ TPoFile::~TPoFile() {
 TPoFile TPoFile::Read(const std::string& path, std::vector<std::string>& warnings) {
   // Read once, as every input is (a missing or locked file fails here with the run time's
   // message, a pipe gives its content once); the library reads a copy in memory.
+  const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  RefuseOtherKinds(path, text);
   const TMemoryFile copy;
-  copy.Append(ReadWholeFile(path));
+  copy.Append(bytes);
   TPoReport report;
   report.CopyPath = copy.Path();
   report.ShownPath = path;
@@ -210,6 +227,7 @@ TPoFile TPoFile::Read(const std::string& path, std::vector<std::string>& warning
   // A file that had errors is not taken, even when the reader gave one back.
   TPoFile result(file);
   if (!report.Errors.empty()) throw ELngTool(JoinLines(report.Errors), ExitError);
+  result.FLines = ScanPoMessages(text);
   const std::string charset = Charset(result.HeaderField("Content-Type"));
   if (!charset.empty() && !AnsiSameText(charset, "UTF-8") && charset != "CHARSET") {
     throw ELngTool(path + ": the PO file is in " + charset +
@@ -217,6 +235,12 @@ TPoFile TPoFile::Read(const std::string& path, std::vector<std::string>& warning
                    ExitError);
   }
   return result;
+}
+
+bool TPoFile::HasHeader() const {
+  const std::unique_ptr<char, decltype(&std::free)> header(
+      const_cast<char*>(po_file_domain_header(FFile, nullptr)), &std::free);
+  return header != nullptr;
 }
 
 std::string TPoFile::HeaderField(const std::string& field) const {
@@ -234,11 +258,22 @@ std::string TPoFile::HeaderField(const std::string& field) const {
 std::vector<TPoMessage> TPoFile::Messages() const {
   std::vector<TPoMessage> messages;
   po_message_iterator_t iterator = po_message_iterator(FFile, nullptr);
+  // The scan and the library count the same messages in the same order; should they ever
+  // disagree, no line is given rather than a wrong one.
+  std::size_t index = 0;
   while (po_message_t message = po_next_message(iterator)) {
+    if (po_message_is_obsolete(message)) continue;
+    const TPoMessageLines* lines = index < FLines.size() ? &FLines[index] : nullptr;
+    ++index;
     const char* context = po_message_msgctxt(message);
     const std::string id = po_message_msgid(message);
-    if (po_message_is_obsolete(message) || (context == nullptr && id.empty())) continue;
+    if (context == nullptr && id.empty()) continue;
     TPoMessage item;
+    if (lines != nullptr) {
+      item.Line = lines->Line;
+      item.StrLine = lines->StrLine;
+      item.ZeroByteIn = lines->ZeroByteIn;
+    }
     item.HasContext = context != nullptr;
     item.Context = context != nullptr ? context : "";
     item.Id = id;
@@ -250,6 +285,9 @@ std::vector<TPoMessage> TPoFile::Messages() const {
     messages.push_back(std::move(item));
   }
   po_message_iterator_free(iterator);
+  if (index != FLines.size()) {
+    for (TPoMessage& message : messages) message.Line = message.StrLine = 0;
+  }
   return messages;
 }
 

@@ -1,0 +1,259 @@
+#include "tools/lngtool/PseudoTranslator.h"
+
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include <algorithm>
+
+#include "tools/lngtool/Command.h"
+#include "tools/lngtool/FormatMarkers.h"
+#include "tools/lngtool/TextCodec.h"
+
+namespace vessa::lngtool {
+
+namespace {
+
+constexpr std::string_view kOpenMark = "[";
+constexpr std::string_view kCloseMark = "]";
+constexpr char kPadding = '~';
+// A space after so many padding characters lets a long padded line wrap.
+constexpr int kPaddingWord = 7;
+constexpr std::string_view kRightToLeftOverride = "\u202E";
+constexpr std::string_view kPopDirectionalFormatting = "\u202C";
+// Entities are short; a longer run before a ';' is text.
+constexpr std::size_t kLongestEntity = 32;
+
+// The accented form of each English letter, chosen to stay readable.
+constexpr std::array<std::string_view, 26> kAccentedUpper = {
+    "Å", "Ɓ", "Ç", "Ð", "É", "Ƒ", "Ĝ", "Ĥ", "Î", "Ĵ", "Ķ", "Ļ", "Ṁ",
+    "Ñ", "Ö", "Þ", "Ǫ", "Ŕ", "Š", "Ţ", "Û", "Ṽ", "Ŵ", "Ẋ", "Ý", "Ž"};
+constexpr std::array<std::string_view, 26> kAccentedLower = {
+    "å", "ƀ", "ç", "ð", "é", "ƒ", "ĝ", "ĥ", "î", "ĵ", "ķ", "ļ", "ɱ",
+    "ñ", "ö", "þ", "ǫ", "ŕ", "š", "ţ", "û", "ṽ", "ŵ", "ẋ", "ý", "ž"};
+
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsHexDigit(char c) {
+  return IsAsciiDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
+bool IsEdgeSpace(char c) { return c == ' ' || c == '\t' || IsLineBreak(c); }
+
+// Whether the code page holds `character` and gives it back: a converter may drop a
+// formatting character (U+202E) that it cannot hold rather than refuse it.
+bool Holds(const TTextCodec& codec, std::string_view character) {
+  std::string refused;
+  const auto bytes = codec.FromUtf8(character, refused);
+  return bytes && codec.ToUtf8(*bytes) == character;
+}
+
+std::size_t CodePointEnd(std::string_view text, std::size_t at) {
+  auto end = static_cast<int32_t>(at);
+  U8_FWD_1(text.data(), end, static_cast<int32_t>(text.size()));
+  return static_cast<std::size_t>(end);
+}
+
+// The end of the tag ("<b>", "</p>", "<br/>", "<!-- -->") that starts at `at`, or 0. A '<'
+// that no letter, '/', '!' or '?' follows, or whose line has no '>', is text ("a < b").
+std::size_t TagEnd(std::string_view text, std::size_t at) {
+  if (text[at] != '<' || at + 1 >= text.size()) return 0;
+  const char first = text[at + 1];
+  if (!IsAsciiLetter(first) && first != '/' && first != '!' && first != '?') return 0;
+  for (std::size_t i = at + 1; i < text.size(); ++i) {
+    if (text[i] == '>') return i + 1;
+    if (text[i] == '<' || IsLineBreak(text[i])) return 0;
+  }
+  return 0;
+}
+
+// The end of the entity ("&quot;", "&#39;", "&#x2014;") that starts at `at`, or 0.
+std::size_t EntityEnd(std::string_view text, std::size_t at) {
+  std::size_t i = at + 1;
+  bool (*isNamePart)(char) = [](char c) { return IsAsciiLetter(c) || IsAsciiDigit(c); };
+  if (i < text.size() && text[i] == '#') {
+    ++i;
+    isNamePart = IsAsciiDigit;
+    if (i < text.size() && (text[i] == 'x' || text[i] == 'X')) {
+      ++i;
+      isNamePart = IsHexDigit;
+    }
+  }
+  const std::size_t nameStart = i;
+  while (i < text.size() && i - at < kLongestEntity && isNamePart(text[i])) ++i;
+  if (i == nameStart || i >= text.size() || text[i] != ';') return 0;
+  return i + 1;
+}
+
+// Whether `text` holds a letter or a digit of any script.
+bool HasLetterOrDigit(std::string_view text) {
+  const auto length = static_cast<int32_t>(text.size());
+  for (int32_t at = 0; at < length;) {
+    UChar32 c = 0;
+    U8_NEXT(text.data(), at, length, c);
+    if (c >= 0 && u_isalnum(c)) return true;
+  }
+  return false;
+}
+
+// The end of the line break (CR LF, CR or LF) at `at`.
+std::size_t LineBreakEnd(std::string_view text, std::size_t at) {
+  return text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? at + 2 : at + 1;
+}
+
+bool HasTag(std::string_view text) {
+  for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+    if (TagEnd(text, at) != 0) return true;
+  }
+  return false;
+}
+
+// The length of the run of spaces, line breaks and, in rich text, tags that begins `text`.
+std::size_t LeadingFrame(std::string_view text, bool richText) {
+  std::size_t at = 0;
+  while (at < text.size()) {
+    if (IsEdgeSpace(text[at])) {
+      ++at;
+    } else if (const std::size_t end = richText ? TagEnd(text, at) : 0; end != 0) {
+      at = end;
+    } else {
+      break;
+    }
+  }
+  return at;
+}
+
+// The length of the same kind of run that ends `text`.
+std::size_t TrailingFrame(std::string_view text, bool richText) {
+  std::size_t end = text.size();
+  while (end > 0) {
+    if (IsEdgeSpace(text[end - 1])) {
+      --end;
+      continue;
+    }
+    const std::size_t open = text[end - 1] == '>' ? text.rfind('<', end - 1) : std::string::npos;
+    if (!richText || open == std::string::npos || TagEnd(text, open) != end) break;
+    end = open;
+  }
+  return text.size() - end;
+}
+
+}  // namespace
+
+TPseudoTranslator::TPseudoTranslator(const TPseudoOptions& options, const TTextCodec& codec)
+    : FOptions(options) {
+  if (FOptions.Style == TPseudoStyle::Bidi &&
+      !(Holds(codec, kRightToLeftOverride) && Holds(codec, kPopDirectionalFormatting))) {
+    throw ELngTool(
+        "the bidi style writes U+202E and U+202C, which " + codec.CodePage() + " cannot hold",
+        ExitError);
+  }
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    const auto index = static_cast<std::size_t>(letter - 'A');
+    for (const auto& [plain, accented] :
+         {std::pair(letter, kAccentedUpper[index]),
+          std::pair(static_cast<char>(letter - 'A' + 'a'), kAccentedLower[index])}) {
+      const bool accent = FOptions.Style == TPseudoStyle::Accented && Holds(codec, accented);
+      FLetters[static_cast<std::size_t>(plain)] =
+          accent ? std::string(accented) : std::string(1, plain);
+    }
+  }
+}
+
+std::string TPseudoTranslator::Translate(std::string_view text) const {
+  std::string out;
+  if (HasTag(text)) {
+    AppendMarked(text, true, out);
+    return out;
+  }
+  // Each line of a plain text shows on its own: an item of a list, a line of a label.
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t lineEnd = std::min(text.find_first_of("\r\n", start), text.size());
+    AppendMarked(text.substr(start, lineEnd - start), false, out);
+    if (lineEnd == text.size()) return out;
+    start = LineBreakEnd(text, lineEnd);
+    out += text.substr(lineEnd, start - lineEnd);
+  }
+}
+
+void TPseudoTranslator::AppendMarked(std::string_view text, bool richText, std::string& out) const {
+  std::size_t start = LeadingFrame(text, richText);
+  std::size_t stop = text.size() - TrailingFrame(text, richText);
+  if (start >= stop && richText) {
+    // Nothing but tags: the text is likely shown as it stands ("<none>"), so it is marked
+    // too, its tags kept.
+    start = LeadingFrame(text, false);
+    stop = text.size() - TrailingFrame(text, false);
+  }
+  // A text of no language (the menu separator "-", "...") stays as it is: the framework
+  // reads "-" as a separator.
+  if (start >= stop || !HasLetterOrDigit(text.substr(start, stop - start))) {
+    out += text;
+    return;
+  }
+  out += text.substr(0, start);
+  out += kOpenMark;
+  AppendBody(text.substr(start, stop - start), out);
+  out += kCloseMark;
+  out += text.substr(stop);
+}
+
+void TPseudoTranslator::AppendBody(std::string_view body, std::string& out) const {
+  const TFormatMarkers markers = ParseFormatMarkers(body);
+  auto marker = markers.Markers.begin();
+  std::size_t shown = 0;  // characters the body shows
+  std::size_t at = 0;
+  while (at < body.size()) {
+    while (marker != markers.Markers.end() && marker->Offset < at) ++marker;
+    const char c = body[at];
+    const char next = at + 1 < body.size() ? body[at + 1] : '\0';
+    std::size_t end = 0;  // of the piece that is copied as it stands
+    if (marker != markers.Markers.end() && marker->Offset == at) {
+      end = at + marker->Text.size();
+      shown += marker->Text.size();
+    } else if ((c == '%' || c == '&') && next == c) {
+      end = at + 2;
+      ++shown;
+    } else if (c == '&') {
+      // An entity stays whole; an accelerator keeps the key it names.
+      end = EntityEnd(body, at);
+      const bool keyFollows = at + 1 < body.size() && !IsLineBreak(next);
+      if (end == 0) end = keyFollows ? CodePointEnd(body, at + 1) : at + 1;
+      ++shown;
+    } else if (const std::size_t tagEnd = TagEnd(body, at); tagEnd != 0) {
+      end = tagEnd;
+    } else if (IsLineBreak(c)) {
+      // Only rich text keeps line breaks inside its marks; they are layout of its source.
+      end = LineBreakEnd(body, at);
+    } else if (IsAsciiLetter(c)) {
+      end = at;
+      while (end < body.size() && IsAsciiLetter(body[end])) ++end;
+      AppendLetters(body.substr(at, end - at), out);
+      shown += end - at;
+      at = end;
+      continue;
+    } else {
+      end = CodePointEnd(body, at);
+      ++shown;
+    }
+    out += body.substr(at, end - at);
+    at = end;
+  }
+  AppendPadding(shown, out);
+}
+
+void TPseudoTranslator::AppendLetters(std::string_view letters, std::string& out) const {
+  if (FOptions.Style == TPseudoStyle::Bidi) out += kRightToLeftOverride;
+  for (const char letter : letters) out += FLetters[static_cast<std::size_t>(letter)];
+  if (FOptions.Style == TPseudoStyle::Bidi) out += kPopDirectionalFormatting;
+}
+
+void TPseudoTranslator::AppendPadding(std::size_t shown, std::string& out) const {
+  const std::size_t count = (shown * static_cast<std::size_t>(FOptions.Expansion) + 99) / 100;
+  for (std::size_t i = 0; i < count; ++i) {
+    const bool wordEnd = (i + 1) % (kPaddingWord + 1) == 0 && i + 1 < count;
+    out += wordEnd ? ' ' : kPadding;
+  }
+}
+
+}  // namespace vessa::lngtool
