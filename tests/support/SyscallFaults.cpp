@@ -10,8 +10,9 @@
 //   VESSA_FAULT_REPORT  a file created when the fault strikes, holding "file" or
 //                       "directory": what the failing call acted on
 //
-// Only writes to regular files beyond the standard streams count, so the program's messages
-// and the files it reads are not disturbed; fsync and fdatasync count together.
+// Only writes to regular files on disk beyond the standard streams count, so the program's
+// messages, the files it reads and the files it keeps in memory (a file with no name, as
+// lngtool gives libgettextpo) are not disturbed; fsync and fdatasync count together.
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -38,9 +39,9 @@ const char* Setting(const char* name) { return std::getenv(name); }
 
 std::atomic<long> Calls{0};
 
-bool IsRegularFile(int fd) {
+bool IsFileOnDisk(int fd) {
   struct stat status {};
-  return fd > 2 && ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+  return fd > 2 && ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink > 0;
 }
 
 void Report(const char* what) {
@@ -80,7 +81,7 @@ extern "C" {
 
 ssize_t write(int fd, const void* buffer, size_t count) {
   static const TWrite real = Real<TWrite>("write");
-  if (IsRegularFile(fd) && Strikes("write", "file")) {
+  if (IsFileOnDisk(fd) && Strikes("write", "file")) {
     const int error = errno;
     if (error == ENOSPC && count > 1 && Calls == std::atol(Setting("VESSA_FAULT_AT"))) {
       return real(fd, buffer, count / 2);

@@ -233,7 +233,7 @@ TEST_F(SaveFaultTest, ASignalInTheMiddleOfASaveLeavesNoTemporaryFile) {
 }
 
 // Killed outright, lngtool cannot remove its new file; the next save of the same file does,
-// while a save under way beside it keeps its own.
+// and a save beside one under way leaves that one's file alone.
 TEST_F(SaveFaultTest, TheNextSaveRemovesTheFileOfAKilledSave) {
   for (const TWriter& writer : kWriters) {
     const std::string context = writer.Command;
@@ -241,12 +241,17 @@ TEST_F(SaveFaultTest, TheNextSaveRemovesTheFileOfAKilledSave) {
     fs::remove(File(".fault"));
     const pid_t killed = StartSaveThatHangs(Args(writer, File(writer.Output)));
     EXPECT_TRUE(Stop(killed, SIGKILL)) << context;
-    const std::set<std::string> left = Entries();
+    std::set<std::string> left = Entries();
     ASSERT_EQ(left.size(), Expected(writer).size() + 1) << context << ": nothing left behind";
+    for (const std::string& name : Expected(writer)) left.erase(name);
+    const std::string killedFile = *left.begin();
+    EXPECT_TRUE(killedFile.starts_with(std::string(writer.Output) + ".vessa-")) << killedFile;
     EXPECT_EQ(Read(writer.Output), Bytes(kPrevious)) << context;
+    // The next save, here one that waits in its flush, removes the killed save's file.
     fs::remove(File(".fault"));
     const pid_t running = StartSaveThatHangs(Args(writer, File(writer.Output)));
-    EXPECT_EQ(Entries().size(), left.size() + 1) << context;
+    EXPECT_FALSE(Exists(killedFile)) << context;
+    EXPECT_EQ(Entries().size(), Expected(writer).size() + 1) << context;
     const TRun run = Run(Args(writer, File(writer.Output)));
     EXPECT_EQ(run.Code, 0) << context << ": " << run.Err;
     // Only the running save's file is beside the output now.

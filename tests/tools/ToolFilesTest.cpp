@@ -39,7 +39,7 @@ TEST_F(ToolFilesTest, InputsGivenAsPipesAreReadOnce) {
       {R"($L check --base <(cat $D/english.lng) <(cat $D/english.lng))", "no problems"},
       {R"($L dump <(cat $D/english.lng))", "Main window"},
       {R"($L export-po <(cat $D/english.lng) -o $D/out.po)", ""},
-      {R"($L stats $D/english.lng <(cat $D/english.lng))", "100"},
+      {R"($L stats $D/english.lng <(cat $D/english.lng))", "5           0     5"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Script);
