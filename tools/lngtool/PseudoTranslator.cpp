@@ -13,8 +13,11 @@ namespace vessa::lngtool {
 
 namespace {
 
-constexpr std::string_view kOpenMark = "[";
-constexpr std::string_view kCloseMark = "]";
+// The marks around a text, the first pair the code page holds. They are no brackets, which
+// translators' checks count, and the closing one ends a text as a quotation mark would, so
+// that the text's own final punctuation still ends it for the checks.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kMarks{
+    {{"⟦", "⟧"}, {"«", "»"}, {"|", "|"}}};
 constexpr char kPadding = '~';
 // A space after so many padding characters lets a long padded line wrap.
 constexpr int kPaddingWord = 7;
@@ -22,6 +25,12 @@ constexpr std::string_view kRightToLeftOverride = "\u202E";
 constexpr std::string_view kPopDirectionalFormatting = "\u202C";
 // Entities are short; a longer run before a ';' is text.
 constexpr std::size_t kLongestEntity = 32;
+// How links begin; a link, like an e-mail address, is kept as it is so that it still leads
+// where it did.
+constexpr std::array<std::string_view, 6> kLinkStarts{"http://", "https://", "ftp://",
+                                                      "file://", "mailto:",  "www."};
+// Punctuation that ends the sentence around a link rather than the link.
+constexpr std::string_view kSentenceEnd = ".,:;!?)";
 
 // The accented form of each English letter, chosen to stay readable.
 constexpr std::array<std::string_view, 26> kAccentedUpper = {
@@ -95,6 +104,26 @@ bool HasLetterOrDigit(std::string_view text) {
   return false;
 }
 
+bool EndsAddress(char c) {
+  return c == ' ' || c == '\t' || IsLineBreak(c) || c == '<' || c == '>' || c == '"' || c == '\'';
+}
+
+// The end of the link or e-mail address that starts at `at`, without the punctuation that
+// ends a sentence after it, or 0.
+std::size_t AddressEnd(std::string_view text, std::size_t at) {
+  if (at > 0 && !EndsAddress(text[at - 1])) return 0;
+  std::size_t end = at;
+  while (end < text.size() && !EndsAddress(text[end])) ++end;
+  const std::string_view run = text.substr(at, end - at);
+  const bool link = std::any_of(kLinkStarts.begin(), kLinkStarts.end(),
+                                [&](std::string_view start) { return run.starts_with(start); });
+  const std::size_t atSign = run.find('@');
+  const bool email = atSign != std::string_view::npos && atSign > 0 && atSign + 1 < run.size();
+  if (!link && !email) return 0;
+  while (end > at && kSentenceEnd.find(text[end - 1]) != std::string_view::npos) --end;
+  return end;
+}
+
 // The end of the line break (CR LF, CR or LF) at `at`.
 std::size_t LineBreakEnd(std::string_view text, std::size_t at) {
   return text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? at + 2 : at + 1;
@@ -147,6 +176,12 @@ TPseudoTranslator::TPseudoTranslator(const TPseudoOptions& options, const TTextC
         "the bidi style writes U+202E and U+202C, which " + codec.CodePage() + " cannot hold",
         ExitError);
   }
+  for (const auto& [open, close] : kMarks) {
+    if (!Holds(codec, open) || !Holds(codec, close)) continue;
+    FOpenMark = open;
+    FCloseMark = close;
+    break;
+  }
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     const auto index = static_cast<std::size_t>(letter - 'A');
     for (const auto& [plain, accented] :
@@ -192,9 +227,9 @@ void TPseudoTranslator::AppendMarked(std::string_view text, bool richText, std::
     return;
   }
   out += text.substr(0, start);
-  out += kOpenMark;
+  out += FOpenMark;
   AppendBody(text.substr(start, stop - start), out);
-  out += kCloseMark;
+  out += FCloseMark;
   out += text.substr(stop);
 }
 
@@ -202,26 +237,42 @@ void TPseudoTranslator::AppendBody(std::string_view body, std::string& out) cons
   const TFormatMarkers markers = ParseFormatMarkers(body);
   auto marker = markers.Markers.begin();
   std::size_t shown = 0;  // characters the body shows
+  // Where the padding goes: after the last piece that shows a letter or digit, so that the
+  // punctuation that ends the text ("?", "...") still ends it.
+  std::size_t wordEnd = out.size();
   std::size_t at = 0;
   while (at < body.size()) {
     while (marker != markers.Markers.end() && marker->Offset < at) ++marker;
     const char c = body[at];
     const char next = at + 1 < body.size() ? body[at + 1] : '\0';
     std::size_t end = 0;  // of the piece that is copied as it stands
+    bool word = false;    // whether the piece shows a letter or digit
     if (marker != markers.Markers.end() && marker->Offset == at) {
       end = at + marker->Text.size();
       shown += marker->Text.size();
+      word = true;
     } else if ((c == '%' || c == '&') && next == c) {
       end = at + 2;
       ++shown;
+    } else if (c == '%' && IsAsciiLetter(next)) {
+      // A letter after a '%' that starts no printf marker may start one of Qt's ("%L1",
+      // "%n"); it stays as it is.
+      end = at + 2;
+      shown += 2;
+      word = true;
     } else if (c == '&') {
       // An entity stays whole; an accelerator keeps the key it names.
       end = EntityEnd(body, at);
-      const bool keyFollows = at + 1 < body.size() && !IsLineBreak(next);
+      const bool keyFollows = end == 0 && at + 1 < body.size() && !IsLineBreak(next);
       if (end == 0) end = keyFollows ? CodePointEnd(body, at + 1) : at + 1;
+      word = keyFollows;
       ++shown;
     } else if (const std::size_t tagEnd = TagEnd(body, at); tagEnd != 0) {
       end = tagEnd;
+    } else if (const std::size_t addressEnd = AddressEnd(body, at); addressEnd != 0) {
+      end = addressEnd;
+      shown += end - at;
+      word = true;
     } else if (IsLineBreak(c)) {
       // Only rich text keeps line breaks inside its marks; they are layout of its source.
       end = LineBreakEnd(body, at);
@@ -230,16 +281,19 @@ void TPseudoTranslator::AppendBody(std::string_view body, std::string& out) cons
       while (end < body.size() && IsAsciiLetter(body[end])) ++end;
       AppendLetters(body.substr(at, end - at), out);
       shown += end - at;
+      wordEnd = out.size();
       at = end;
       continue;
     } else {
       end = CodePointEnd(body, at);
+      word = HasLetterOrDigit(body.substr(at, end - at));
       ++shown;
     }
     out += body.substr(at, end - at);
+    if (word) wordEnd = out.size();
     at = end;
   }
-  AppendPadding(shown, out);
+  out.insert(wordEnd, Padding(shown));
 }
 
 void TPseudoTranslator::AppendLetters(std::string_view letters, std::string& out) const {
@@ -248,12 +302,14 @@ void TPseudoTranslator::AppendLetters(std::string_view letters, std::string& out
   if (FOptions.Style == TPseudoStyle::Bidi) out += kPopDirectionalFormatting;
 }
 
-void TPseudoTranslator::AppendPadding(std::size_t shown, std::string& out) const {
+std::string TPseudoTranslator::Padding(std::size_t shown) const {
   const std::size_t count = (shown * static_cast<std::size_t>(FOptions.Expansion) + 99) / 100;
+  std::string padding;
   for (std::size_t i = 0; i < count; ++i) {
     const bool wordEnd = (i + 1) % (kPaddingWord + 1) == 0 && i + 1 < count;
-    out += wordEnd ? ' ' : kPadding;
+    padding += wordEnd ? ' ' : kPadding;
   }
+  return padding;
 }
 
 }  // namespace vessa::lngtool
