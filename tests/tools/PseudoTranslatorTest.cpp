@@ -41,7 +41,7 @@ TEST(PseudoTranslatorTest, MarksAccentsAndLengthensKeepingWhatTheProgramReads) {
       {"Abcdefghijklmnopqrstuvwxy", "⟦Åƀçðéƒĝĥîĵķļɱñöþǫŕšţûṽŵẋý~~~~~~~ ~~⟧"},
       {"Привет", "⟦Привет~~~⟧"},
       {"Quit?", "⟦Ǫûîţ~~?⟧"},  // the padding goes before the final punctuation
-      {"See http://x.org/a_b.", "⟦Šéé http://x.org/a_b~~~~~~~ ~.⟧"},
+      {"See http://x.org/a_b.", "⟦Šéé http://x.org/a_b ~~~~~~~ ~.⟧"},
       {"Mail me@x.org (now)", "⟦Ṁåîļ me@x.org (ñöŵ~~~~~~~~)⟧"},
       {"", ""},
       {"-", "-"},  // a menu separator

@@ -240,6 +240,7 @@ void TPseudoTranslator::AppendBody(std::string_view body, std::string& out) cons
   // Where the padding goes: after the last piece that shows a letter or digit, so that the
   // punctuation that ends the text ("?", "...") still ends it.
   std::size_t wordEnd = out.size();
+  bool afterAddress = false;  // a link there would take the padding in; a space keeps it out
   std::size_t at = 0;
   while (at < body.size()) {
     while (marker != markers.Markers.end() && marker->Offset < at) ++marker;
@@ -247,6 +248,7 @@ void TPseudoTranslator::AppendBody(std::string_view body, std::string& out) cons
     const char next = at + 1 < body.size() ? body[at + 1] : '\0';
     std::size_t end = 0;  // of the piece that is copied as it stands
     bool word = false;    // whether the piece shows a letter or digit
+    bool address = false;
     if (marker != markers.Markers.end() && marker->Offset == at) {
       end = at + marker->Text.size();
       shown += marker->Text.size();
@@ -273,6 +275,7 @@ void TPseudoTranslator::AppendBody(std::string_view body, std::string& out) cons
       end = addressEnd;
       shown += end - at;
       word = true;
+      address = true;
     } else if (IsLineBreak(c)) {
       // Only rich text keeps line breaks inside its marks; they are layout of its source.
       end = LineBreakEnd(body, at);
@@ -282,6 +285,7 @@ void TPseudoTranslator::AppendBody(std::string_view body, std::string& out) cons
       AppendLetters(body.substr(at, end - at), out);
       shown += end - at;
       wordEnd = out.size();
+      afterAddress = false;
       at = end;
       continue;
     } else {
@@ -290,10 +294,14 @@ void TPseudoTranslator::AppendBody(std::string_view body, std::string& out) cons
       ++shown;
     }
     out += body.substr(at, end - at);
-    if (word) wordEnd = out.size();
+    if (word) {
+      wordEnd = out.size();
+      afterAddress = address;
+    }
     at = end;
   }
-  out.insert(wordEnd, Padding(shown));
+  const std::string padding = Padding(shown);
+  out.insert(wordEnd, afterAddress && !padding.empty() ? " " + padding : padding);
 }
 
 void TPseudoTranslator::AppendLetters(std::string_view letters, std::string& out) const {
