@@ -1,5 +1,6 @@
 #include "langfile/LangFile.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include "langfile/LangFileNameToPath.h"
@@ -75,12 +76,22 @@ TByteBuffer TvLangFile::ReadFileBytes() {
   try {
     stream = std::make_unique<TFileStream>(FFileName, LoadMode());
     FIsNew = false;
-  } catch (const EFOpenError&) {
-    // A missing file is a new language. CreateNew never empties or replaces a file that
-    // exists but could not be opened (unreadable, or held by another process).
-    stream = std::make_unique<TFileStream>(FFileName, TFileMode::CreateNew);
+  } catch (const EFOpenError& refused) {
+    stream = CreateMissing(refused);
   }
   return stream->ReadAll();
+}
+
+std::unique_ptr<TFileStream> TvLangFile::CreateMissing(const EFOpenError& refused) const {
+  // A missing file is a new language. CreateNew never empties or replaces a file that exists
+  // but could not be opened (unreadable, or held by another process); that file's creation
+  // error gives the reason it could not be opened.
+  try {
+    return std::make_unique<TFileStream>(FFileName, TFileMode::CreateNew);
+  } catch (const EFCreateError& e) {
+    if (e.ErrorCode() == EEXIST) throw EFCreateError(FFileName, refused.Reason());
+    throw;
+  }
 }
 
 void TvLangFile::Load() { LoadBuffer(ReadFileBytes(), nullptr); }

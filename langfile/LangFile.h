@@ -35,9 +35,10 @@ class TvLangFile : public TObject {
   static constexpr TNoLoad NoLoad{};
 
   // Resolves `languageName` with LangFileNameToPath and loads the file, creating an empty
-  // one when there is none. Raises "Cannot create file <path>" when the file can be neither
-  // opened nor created (also while another opener holds it), "Not a language file or old
-  // version (1.1)" and ELangFileDamaged for files it refuses.
+  // one when there is none. Raises "Cannot create file <path>: <reason>" when the file can be
+  // neither opened nor created (the reason is why it could not be opened when it exists,
+  // "held open by another program" while another opener holds it), "Not a language file or
+  // old version (1.1)" and ELangFileDamaged for files it refuses.
   explicit TvLangFile(std::string_view languageName);
   // An empty, new object for `path`, taken as given; nothing is read or created.
   TvLangFile(std::string path, TNoLoad);
@@ -124,6 +125,8 @@ class TvLangFile : public TObject {
   struct TFiledIdent;
 
   TByteBuffer ReadFileBytes();
+  // The empty file of a new language, created where opening it failed with `refused`.
+  std::unique_ptr<TFileStream> CreateMissing(const EFOpenError& refused) const;
   void LoadBuffer(TByteBuffer bytes, TLangFileProblems* problems);
   void Parse(TvLangReader& reader);
   void ReadNames(TvLangReader& reader);

@@ -19,8 +19,9 @@ export QT_QPA_PLATFORM=offscreen
 # enough for the reports' stacks.
 configure_sanitize_build() {
   scripts/install-deps clang-14 libclang-rt-14-dev
+  source scripts/compiler-cache.sh
   CC=clang-14 CXX=clang++-14 cmake -S . -B "$sanitize_build" -G Ninja \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo "${compiler_cache[@]}" \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
     -DVESSA_BUILD_FUZZ=ON -DVESSA_BUILD_BENCH=OFF -DVESSA_WERROR=ON >/dev/null
 }

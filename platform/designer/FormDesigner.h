@@ -29,8 +29,8 @@ namespace vessa {
 class TFormDesigner {
  public:
   // Loads the stored description in the file at `fileName` (UTF-8); Save writes it back
-  // there. Raises what reading raises ("Cannot open file <path>", EFormError, EReadError),
-  // leaving nothing behind.
+  // there. Raises what reading raises ("Cannot open file <path>: <reason>", EFormError,
+  // EReadError), leaving nothing behind.
   explicit TFormDesigner(const std::string& fileName);
   // Loads `text` as the description of the file `fileName`, which is not read.
   TFormDesigner(std::string_view text, std::string fileName);

@@ -56,7 +56,7 @@ void ReadForm(TComponent& root, const TFormObject& form, const std::string& sour
               const TFormReadOptions& options = {});
 
 // Reads the stored description in the file at `path` (UTF-8) into `root`; a file that cannot
-// be opened raises EFOpenError ("Cannot open file <path>").
+// be opened raises EFOpenError ("Cannot open file <path>: <reason>").
 void ReadFormFile(TComponent& root, const std::string& path);
 
 }  // namespace vessa

@@ -35,16 +35,26 @@ EInvalidCast::EInvalidCast() : Exception("Invalid class typecast") {}
 
 std::string SystemErrorText(int errorCode) { return std::strerror(errorCode); }
 
+EFileAccessError::EFileAccessError(const std::string& action, const std::string& path,
+                                   std::string reason, int errorCode)
+    : EStreamError(action + " " + path + (reason.empty() ? "" : ": " + reason)),
+      FReason(std::move(reason)),
+      FErrorCode(errorCode) {}
+
 EFCreateError::EFCreateError(const std::string& path)
-    : EStreamError("Cannot create file " + path) {}
+    : EFileAccessError("Cannot create file", path, "", 0) {}
 
 EFCreateError::EFCreateError(const std::string& path, const std::string& reason)
-    : EStreamError("Cannot create file " + path + ": " + reason) {}
+    : EFileAccessError("Cannot create file", path, reason, 0) {}
 
-EFOpenError::EFOpenError(const std::string& path) : EStreamError("Cannot open file " + path) {}
+EFCreateError::EFCreateError(const std::string& path, int errorCode)
+    : EFileAccessError("Cannot create file", path, SystemErrorText(errorCode), errorCode) {}
 
 EFOpenError::EFOpenError(const std::string& path, const std::string& reason)
-    : EStreamError("Cannot open file " + path + ": " + reason) {}
+    : EFileAccessError("Cannot open file", path, reason, 0) {}
+
+EFOpenError::EFOpenError(const std::string& path, int errorCode)
+    : EFileAccessError("Cannot open file", path, SystemErrorText(errorCode), errorCode) {}
 
 EWriteError::EWriteError() : EStreamError("Stream write error") {}
 

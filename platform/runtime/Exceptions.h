@@ -39,20 +39,40 @@ class EStreamError : public Exception {
   using Exception::Exception;
 };
 
-// A file that could not be created: "Cannot create file <path>", with the reason after a
-// colon where the file is refused for what it is ("not a regular file").
-class EFCreateError : public EStreamError {
+// A file that could not be opened or created. The message is the system's own ("Cannot open
+// file <path>", "Cannot create file <path>") with the reason after a colon: the system's
+// description of its error, "held open by another program" where another opener's lock
+// stands in the way, or what the file is where it is refused for that ("not a regular file").
+class EFileAccessError : public EStreamError {
  public:
-  explicit EFCreateError(const std::string& path);
-  EFCreateError(const std::string& path, const std::string& reason);
+  // Why the file could not be had; empty where nothing is known.
+  const std::string& Reason() const noexcept { return FReason; }
+  // The system's error code (errno) behind the reason; 0 where the reason is not the system's.
+  int ErrorCode() const noexcept { return FErrorCode; }
+
+ protected:
+  EFileAccessError(const std::string& action, const std::string& path, std::string reason,
+                   int errorCode);
+
+ private:
+  std::string FReason;
+  int FErrorCode;
 };
 
-// A file that could not be opened: "Cannot open file <path>", with the reason after a colon
-// where the file is refused for what it is ("Is a directory").
-class EFOpenError : public EStreamError {
+// "Cannot create file <path>", with its reason.
+class EFCreateError : public EFileAccessError {
  public:
-  explicit EFOpenError(const std::string& path);
+  // Only where nothing says why (a library that reports no reason).
+  explicit EFCreateError(const std::string& path);
+  EFCreateError(const std::string& path, const std::string& reason);
+  EFCreateError(const std::string& path, int errorCode);
+};
+
+// "Cannot open file <path>", with its reason.
+class EFOpenError : public EFileAccessError {
+ public:
   EFOpenError(const std::string& path, const std::string& reason);
+  EFOpenError(const std::string& path, int errorCode);
 };
 
 // A write that could not transfer all of its bytes: "Stream write error"; for a file, the

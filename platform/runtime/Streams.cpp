@@ -20,6 +20,9 @@ namespace {
 // The most symbolic links a save follows, as the system's own limit on a path.
 constexpr int kMostLinks = 40;
 
+// Why an open fails when another opener's lock stands in the way.
+const char* const kHeldOpen = "held open by another program";
+
 // Takes the advisory lock of an open: shared for a reader, exclusive otherwise. flock locks
 // belong to the open file description, so a second open in this process conflicts as well.
 bool Lock(int handle, bool shared) {
@@ -34,8 +37,7 @@ void CloseHandle(int& handle) {
 int OpenFlags(TFileMode mode) {
   switch (mode) {
     case TFileMode::OpenRead:
-      // Not blocking, so that opening a pipe waits for no writer; reads block again below.
-      return O_RDONLY | O_NONBLOCK;
+      return O_RDONLY;
     case TFileMode::OpenReadWrite:
       return O_RDWR;
     case TFileMode::Create:
@@ -50,14 +52,25 @@ bool IsCreateMode(TFileMode mode) {
   return mode == TFileMode::Create || mode == TFileMode::CreateNew;
 }
 
-// Why a reader cannot take the file `handle` has open, or an empty text when it can: a
-// reader reads regular files and pipes.
-std::string UnreadableKind(int handle) {
+// Why a stream in `mode` cannot take the file `handle` has open, or an empty text when it
+// can: a reader reads regular files and pipes, every other mode regular files only, since
+// opening a pipe for writing makes the stream its own writer and a read would wait forever.
+std::string UnusableKind(int handle, TFileMode mode) {
   struct stat status {};
   if (::fstat(handle, &status) != 0) return SystemErrorText(errno);
-  if (S_ISREG(status.st_mode) || S_ISFIFO(status.st_mode)) return "";
+  if (S_ISREG(status.st_mode)) return "";
+  if (S_ISFIFO(status.st_mode) && mode == TFileMode::OpenRead) return "";
   if (S_ISDIR(status.st_mode)) return SystemErrorText(EISDIR);
   return "not a regular file";
+}
+
+// Closes what the refused open left and raises its error, with `reason`: the system's error
+// code or a text.
+template <class TReason>
+[[noreturn]] void Refuse(int& handle, const std::string& path, TFileMode mode, TReason reason) {
+  CloseHandle(handle);
+  if (IsCreateMode(mode)) throw EFCreateError(path, reason);
+  throw EFOpenError(path, reason);
 }
 
 std::string DirectoryOf(const std::string& path) {
@@ -195,24 +208,23 @@ EWriteError THandleStream::WriteError() const {
 }
 
 TFileStream::TFileStream(std::string path, TFileMode mode) : THandleStream(std::move(path)) {
-  auto fail = [&]() -> void {
-    CloseHandle(FHandle);
-    if (IsCreateMode(mode)) throw EFCreateError(FFileName);
-    throw EFOpenError(FFileName);
-  };
-  FHandle = ::open(FFileName.c_str(), OpenFlags(mode) | O_CLOEXEC | O_NOCTTY, 0666);
-  if (FHandle < 0) fail();
-  if (mode == TFileMode::OpenRead) {
-    const std::string refusal = UnreadableKind(FHandle);
-    if (!refusal.empty()) {
-      CloseHandle(FHandle);
-      throw EFOpenError(FFileName, refusal);
-    }
-    ::fcntl(FHandle, F_SETFL, ::fcntl(FHandle, F_GETFL) & ~O_NONBLOCK);
-  }
-  if (!Lock(FHandle, mode == TFileMode::OpenRead)) fail();
+  // Not blocking, so that opening a pipe waits for no writer; reads block again below. A pipe
+  // that nothing writes to thus reads as empty at once.
+  FHandle = ::open(FFileName.c_str(), OpenFlags(mode) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+  if (FHandle < 0) Refuse(FHandle, FFileName, mode, errno);
+  const std::string refusal = UnusableKind(FHandle, mode);
+  if (!refusal.empty()) Refuse(FHandle, FFileName, mode, refusal);
+  ::fcntl(FHandle, F_SETFL, ::fcntl(FHandle, F_GETFL) & ~O_NONBLOCK);
+  if (!Lock(FHandle, mode == TFileMode::OpenRead)) Refuse(FHandle, FFileName, mode, kHeldOpen);
   // Emptied only once the lock is ours: a file that somebody holds is never truncated.
-  if (mode == TFileMode::Create && ::ftruncate(FHandle, 0) != 0) fail();
+  if (mode == TFileMode::Create && ::ftruncate(FHandle, 0) != 0) {
+    Refuse(FHandle, FFileName, mode, errno);
+  }
+}
+
+bool TFileStream::IsPipe() const {
+  struct stat status {};
+  return ::fstat(FHandle, &status) == 0 && S_ISFIFO(status.st_mode);
 }
 
 void TFileStream::Flush() {
@@ -255,6 +267,7 @@ void TMemoryStream::Clear() {
 TAtomicFileStream::TAtomicFileStream(std::string path)
     : THandleStream(std::move(path)), FTargetName(FollowLinks(FFileName)) {
   HoldTarget();
+  RemoveStaleUnfinishedFiles(FTargetName);
   try {
     CreateBeside();
   } catch (...) {
@@ -276,25 +289,27 @@ void TAtomicFileStream::HoldTarget() {
   struct stat status {};
   if (::lstat(FTargetName.c_str(), &status) != 0) {
     if (errno == ENOENT) return;  // a new file
-    throw EFCreateError(FFileName);
+    throw EFCreateError(FFileName, errno);
   }
   // Refused before it is opened: opening a device or a pipe may already act on it.
   if (!S_ISREG(status.st_mode)) throw EFCreateError(FFileName, "not a regular file");
   // A shared hold: readers go on beside the save, an exclusive opener stops it. Opened for
   // writing, so a file the saver may not change is refused as a direct write would be.
   FTargetLock = ::open(FTargetName.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
-  if (FTargetLock < 0 || !Lock(FTargetLock, true)) {
+  if (FTargetLock < 0) throw EFCreateError(FFileName, errno);
+  if (!Lock(FTargetLock, true)) {
     CloseHandle(FTargetLock);
-    throw EFCreateError(FFileName);
+    throw EFCreateError(FFileName, kHeldOpen);
   }
 }
 
 void TAtomicFileStream::CreateBeside() {
-  std::string pattern = FTargetName + ".XXXXXX";
+  std::string pattern = UnfinishedFilePattern(FTargetName);
   FHandle = ::mkostemp(pattern.data(), O_CLOEXEC);
-  if (FHandle < 0) throw EFCreateError(FFileName);
+  if (FHandle < 0) throw EFCreateError(FFileName, errno);
   FTempName = std::move(pattern);
   RememberUnfinishedFile(FTempName.c_str());
+  ClaimUnfinishedFile(FHandle);
   struct stat old {};
   if (FTargetLock >= 0 && ::fstat(FTargetLock, &old) == 0) {
     // Owner and group first: changing them clears the set-user-ID and set-group-ID bits.

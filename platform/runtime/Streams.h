@@ -93,10 +93,16 @@ class TFileStream : public THandleStream {
   VESSA_CLASS(TFileStream, THandleStream)
 
  public:
-  // Raises EFOpenError ("Cannot open file <path>") for the open modes and EFCreateError
-  // ("Cannot create file <path>") for the create modes. OpenRead takes regular files and
-  // pipes only: a directory or a device is refused with what it is.
+  // Raises EFOpenError ("Cannot open file <path>: <reason>") for the open modes and
+  // EFCreateError ("Cannot create file <path>: <reason>") for the create modes; the reason is
+  // the system's, or "held open by another program" where a lock stands in the way. OpenRead
+  // takes regular files and pipes, the other modes regular files only: anything else is
+  // refused with what it is. A pipe opens without waiting for a writer; one that nothing
+  // writes to reads as empty.
   TFileStream(std::string path, TFileMode mode);
+
+  // Whether the file is a pipe, whose content comes only once.
+  bool IsPipe() const;
 
   // Flushes what was written to the disk (fsync); raises EWriteError when it cannot.
   void Flush();
@@ -126,13 +132,15 @@ class TMemoryStream : public TStream {
 // The target is the file `path` names: a symbolic link is followed and its target replaced,
 // the link stays. Anything but a regular file (a directory, a device, a pipe) is refused
 // with EFCreateError ("Cannot create file <path>: not a regular file"); so is a file that an
-// exclusive opener holds or that cannot be written. The new file keeps the old one's mode,
+// exclusive opener holds ("...: held open by another program") or that cannot be written
+// (with the system's reason). The new file keeps the old one's mode,
 // owner and group (as far as the saver may set them); a new file gets the mode a plain
 // create gives. A hard link cannot survive a rename: other names of the old file keep the
 // old content.
 //
 // Destroyed without Commit, or stopped by a signal that RemoveUnfinishedFilesOnSignals
-// handles, it removes what it wrote.
+// handles, it removes what it wrote. What a process killed outright left beside the target
+// (UnfinishedFiles.h names such files) the next save of that target removes.
 class TAtomicFileStream : public THandleStream {
   VESSA_CLASS(TAtomicFileStream, THandleStream)
 

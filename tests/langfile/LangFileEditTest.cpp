@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <utility>
 
 #include "langfile/LangFileEdit.h"
 #include "langfile/LangFileErrors.h"
@@ -259,12 +262,36 @@ TEST_F(LangFileEditDiskTest, SaveWhileAnotherProcessHoldsTheFileExclusivelyChang
     file.Save();
     ADD_FAILURE() << "saved over a file another process holds";
   } catch (const EFCreateError& e) {
-    EXPECT_EQ(e.Message(), "Cannot create file " + file.FileName());
+    EXPECT_EQ(e.Message(),
+              "Cannot create file " + file.FileName() + ": held open by another program");
   }
   ASSERT_EQ(::write(done[1], "d", 1), 1);
   ::waitpid(child, nullptr, 0);
   for (int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
   EXPECT_EQ(test::ReadAll(file.FileName()), before);
+}
+
+// The editor's load of a file that exists but cannot be opened for editing: the file stays
+// as it is, and the creation that cannot replace it says why it was not opened. A pipe is
+// refused at once; opened for editing, the editor would be its own writer and wait forever.
+TEST_F(LangFileEditDiskTest, AnExistingFileThatCannotBeEditedSaysWhy) {
+  std::filesystem::create_directory(FDir.File("folder.lng"));
+  ASSERT_EQ(::mkfifo(FDir.File("pipe.lng").c_str(), 0644), 0);
+  const std::pair<const char*, const char*> cases[] = {
+      {"folder", "Is a directory"},
+      {"pipe", "not a regular file"},
+  };
+  for (const auto& [name, reason] : cases) {
+    try {
+      TvLangFileEdit file(name);
+      ADD_FAILURE() << "loaded " << name;
+    } catch (const EFCreateError& e) {
+      EXPECT_EQ(e.Message(), "Cannot create file " + LangFileNameToPath(name) + ": " + reason);
+    }
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(FDir.File("folder.lng")));
+  EXPECT_EQ(std::filesystem::status(FDir.File("pipe.lng")).type(),
+            std::filesystem::file_type::fifo);
 }
 
 TEST_F(LangFileEditDiskTest, NewObjectFailingToSaveStaysNew) {
@@ -273,7 +300,8 @@ TEST_F(LangFileEditDiskTest, NewObjectFailingToSaveStaysNew) {
     file.Save();
     ADD_FAILURE();
   } catch (const EFCreateError& e) {
-    EXPECT_EQ(e.Message(), "Cannot create file " + FDir.File("missing-dir/x.lng"));
+    EXPECT_EQ(e.Message(), "Cannot create file " + FDir.File("missing-dir/x.lng") +
+                               ": No such file or directory");
   }
   EXPECT_TRUE(file.IsNew());
   EXPECT_TRUE(file.Header().Magic.empty());

@@ -129,7 +129,7 @@ TEST_F(LangFileDiskTest, FileHeldByAnotherProcessCannotBeCreated) {
     TvLangFile file("Russian");
     ADD_FAILURE() << "opened a file another process holds";
   } catch (const EFCreateError& e) {
-    EXPECT_EQ(e.Message(), "Cannot create file " + path);
+    EXPECT_EQ(e.Message(), "Cannot create file " + path + ": held open by another program");
   }
   ASSERT_EQ(::write(done[1], "d", 1), 1);
   int status = 0;
@@ -164,7 +164,10 @@ TEST_F(LangFileDiskTest, AnInstalledReadOnlyFileLoadsForAnotherUser) {
       TvLangFile missing("German");
       ::_exit(13);
     } catch (const EFCreateError& e) {
-      if (e.Message() != "Cannot create file " + LangFileNameToPath("german")) ::_exit(14);
+      if (e.Message() !=
+          "Cannot create file " + LangFileNameToPath("german") + ": Permission denied") {
+        ::_exit(14);
+      }
     } catch (...) {
       ::_exit(15);
     }

@@ -1,4 +1,9 @@
+#include <sys/stat.h>
+
+#include <utility>
+
 #include "langfile/LangFile.h"
+#include "platform/runtime/Streams.h"
 #include "tests/tools/ToolTestSupport.h"
 
 namespace vessa::lngtool::test {
@@ -180,6 +185,30 @@ TEST_F(CaptureCommandTest, FailuresGiveTheirExitCodeAndLeaveNoEmptyLanguageFile)
     EXPECT_EQ(Exists("english.lng"), c.LangFileLeft) << c.Forms[0];
     std::filesystem::remove(File("english.lng"));
   }
+}
+
+// A language file that capture cannot take is named, with the reason, and left as it was.
+TEST_F(CaptureCommandTest, ALanguageFileThatCannotBeTakenIsNamedWithTheReason) {
+  Write("main.vfm", std::string(kMainForm));
+  Write("notlng.lng", std::string("XX and more"));
+  Write("held.lng", WriterBytes(FillSample));
+  ASSERT_EQ(::mkfifo(File("fifo.lng").c_str(), 0644), 0);
+  std::filesystem::create_directory(File("folder.lng"));
+  const TFileStream holder(File("held.lng"), TFileMode::OpenReadWrite);
+  const std::pair<const char*, std::string> cases[] = {
+      {"notlng", File("notlng.lng") + ": Not a language file or old version (1.1)"},
+      {"held", "Cannot create file " + File("held.lng") + ": held open by another program"},
+      {"fifo", "Cannot create file " + File("fifo.lng") + ": not a regular file"},
+      {"folder", "Cannot create file " + File("folder.lng") + ": Is a directory"},
+  };
+  for (const auto& [lang, message] : cases) {
+    const TRun run = RunProgram({"timeout", "20", LNGTOOL_PATH, "capture", "--lang", lang, "--dir",
+                                 File(""), File("main.vfm")});
+    EXPECT_EQ(run.Code, 2) << lang << ": " << run.Err;
+    EXPECT_NE(run.Err.find(message), std::string::npos) << run.Err;
+  }
+  EXPECT_EQ(ReadText(File("notlng.lng")), "XX and more");
+  EXPECT_EQ(Read("held.lng"), WriterBytes(FillSample));
 }
 
 TEST_F(CaptureCommandTest, ACaptionWithAZeroByteIsRefusedAsBuildRefusesIt) {

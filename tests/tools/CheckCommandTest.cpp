@@ -127,20 +127,54 @@ TEST_F(CheckCommandTest, ComparesTranslationsWithTheBase) {
   });
   const TRun run = Run({"check", russian, "--base", base});
   EXPECT_EQ(run.Code, 1);
+  // Each finding names the file and the byte where the text stands, the check, the key and
+  // what is wrong.
+  const auto at = [&](const std::string& name, const std::string& text) {
+    const std::string bytes = ReadText(File(name));
+    return File(name) + ":" + std::to_string(bytes.find(text + '\0'));
+  };
   for (const std::string& problem : std::vector<std::string>{
-           russian + ": Form1|Open: accelerators (&): 1 in the base, 0 in the translation",
-           russian + ": Form1|Files: format marker \"%s\" added",
-           russian + ": Form1|Memo: line breaks: 1 in the base, 0 in the translation",
-           russian + ": Form1|Name: leading spaces changed: \" \" in the base, \"\" in the",
-           russian + ": Form1|Name: trailing spaces changed: \"\" in the base, \" \" in the",
-           russian + ": Form1|Save: missing (" + base + " has it)",
-           russian + ": Form1|Extra: extra (" + base + " lacks it)",
-           russian + ": 7 problems",
+           at("russian.lng", "Открыть") +
+               ": accelerators: Form1|Open: 1 \"&\" in the base, 0 in the translation",
+           at("russian.lng", "%d файлов %s") + ": printf: Form1|Files: format marker \"%s\" added",
+           at("russian.lng", "Строка1") +
+               ": newlines: Form1|Memo: 1 in the base, 0 in the translation",
+           at("russian.lng", "Имя: ") +
+               ": start-whitespace: Form1|Name: \" \" in the base, \"\" in the",
+           at("russian.lng", "Имя: ") +
+               ": end-whitespace: Form1|Name: \"\" in the base, \" \" in the",
+           at("english.lng", "Save") + ": missing: Form1|Save: not in " + russian,
+           at("russian.lng", "Сохранить") + ": extra: Form1|Extra: not in " + base,
+           russian + ": 8 problems",
        }) {
     EXPECT_NE(run.Out.find(problem), std::string::npos) << problem << "\n" << run.Out;
   }
   EXPECT_EQ(run.Out.find("Form1|Both"), std::string::npos);
   EXPECT_EQ(run.Out.find("#21"), std::string::npos);
+  const TRun ignoring = Run({"check", russian, "--base", base, "--ignore", "accelerators,printf",
+                             "--ignore", "newlines"});
+  EXPECT_NE(ignoring.Out.find(russian + ": 5 problems"), std::string::npos) << ignoring.Out;
+}
+
+// A damaged file's problems, and the findings of a comparison, stop after the first hundred
+// with a count of the rest.
+TEST_F(CheckCommandTest, ALongReportStopsWithACountOfTheRest) {
+  const auto fill = [](const char* text) {
+    return [text](TLangDocument& f) {
+      for (std::uint16_t i = 1; i <= 250; ++i) {
+        f.Props().Add("Form1", "L" + std::to_string(i), i);
+        f.AppendIdent(i, text, 0);
+      }
+    };
+  };
+  const std::string base = WriteLang("english.lng", fill("&Open"));
+  const std::string russian = WriteLang("russian.lng", fill("Открыть"));
+  const TRun run = Run({"check", russian, "--base", base});
+  EXPECT_EQ(run.Code, 1);
+  EXPECT_EQ(std::count(run.Out.begin(), run.Out.end(), '\n'), 102) << run.Out;
+  EXPECT_NE(run.Out.find(russian + ": 150 more not shown\n" + russian + ": 250 problems\n"),
+            std::string::npos)
+      << run.Out;
 }
 
 }  // namespace

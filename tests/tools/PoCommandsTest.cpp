@@ -1,6 +1,7 @@
 #include <gettext-po.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -196,21 +197,24 @@ TEST_F(PoCommandsTest, MsgfmtFindsNothingInWhatExportWritesAndAgreesAboutMistake
   }
   const TRun import = Run({"import-po", base, File("bad.po"), "-o", File("out.lng")});
   EXPECT_EQ(import.Code, 0) << import.Err;
-  for (const std::string& found :
-       {File("bad.po") + ": Form1|Files: format marker \"%d\" changed to \"%s\"",
-        File("bad.po") + ": Form1|Files: format marker \"%s\" changed to \"%d\"",
-        File("bad.po") + ": Form1|Open: accelerators (&): 1 in the base, 0 in the translation",
-        File("bad.po") + ": Form1|Memo: line breaks: 2 in the base, 1 in the translation",
-        File("bad.po") + ": Form1|Memo: a line break at the end: in the base, not in the",
-        std::string("4 translations, 1 base texts kept, 5 problems\n")}) {
+  for (const char* found :
+       {": printf: Form1|Files: format marker \"%d\" changed to \"%s\"\n",
+        ": printf: Form1|Files: format marker \"%s\" changed to \"%d\"\n",
+        ": accelerators: Form1|Open: 1 \"&\" in the base, 0 in the translation\n",
+        ": newlines: Form1|Memo: 2 in the base, 1 in the translation\n",
+        ": newlines: Form1|Memo: a line break at the end: in the base, not in the translation\n",
+        "4 translations, 1 base texts kept, 5 problems\n"}) {
     EXPECT_NE(import.Err.find(found), std::string::npos) << found << "\n" << import.Err;
   }
+  EXPECT_TRUE(import.Err.starts_with(File("bad.po") + ":")) << import.Err;
   EXPECT_TRUE(Exists("out.lng"));
   const TRun strict =
       Run({"import-po", "--strict", base, File("bad.po"), "-o", File("strict.lng")});
   EXPECT_EQ(strict.Code, 1);
-  EXPECT_NE(strict.Err.find("cannot write " + File("strict.lng") +
-                            ":\n  Form1|Files: format marker \"%d\" changed to \"%s\""),
+  EXPECT_NE(strict.Err.find(": printf: Form1|Files: format marker \"%d\" changed to \"%s\"\n"),
+            std::string::npos)
+      << strict.Err;
+  EXPECT_NE(strict.Err.find("cannot write " + File("strict.lng") + ": 5 problems reported above"),
             std::string::npos)
       << strict.Err;
   EXPECT_FALSE(Exists("strict.lng"));
@@ -334,9 +338,10 @@ TEST_F(PoCommandsTest, ImportRefusesAPoFileThatDoesNotMatchNamingTheEntries) {
                          Message("Form1|Nope.Caption", "Nope", "Нет")));
   const TRun run = Run({"import-po", base, File("bad.po"), "-o", File("out.lng")});
   EXPECT_EQ(run.Code, 1);
-  for (const char* named : {"Form1|Caption: msgid \"Main windows\" differs from the base text",
-                            "Form1|Nope.Caption: the base has no such entry",
-                            "#21: the PO file lacks this base entry"}) {
+  for (const std::string& named : std::vector<std::string>{
+           ": match: Form1|Caption: msgid \"Main windows\" differs from the base text",
+           ": match: Form1|Nope.Caption: the base has no such entry",
+           ": match: #21: the PO file " + File("bad.po") + " lacks this base entry"}) {
     EXPECT_NE(run.Err.find(named), std::string::npos) << named << "\n" << run.Err;
   }
   EXPECT_FALSE(Exists("out.lng"));
@@ -390,6 +395,181 @@ TEST_F(PoCommandsTest, ImportRefusesAFontPastNumber65535NamingTheEntry) {
             std::string::npos)
       << run.Err;
   EXPECT_FALSE(Exists("ru.lng"));
+}
+
+// The number of the line of `text` where `found` begins.
+std::size_t LineOf(const std::string& text, const std::string& found) {
+  const auto at = text.find(found);
+  EXPECT_NE(at, std::string::npos) << found;
+  return static_cast<std::size_t>(std::count(text.begin(), text.begin() + at, '\n')) + 1;
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const auto at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return text.replace(at, from.size(), to);
+}
+
+// gettext reads an empty msgstr as untranslated; msgfmt refuses a file without a header. A
+// PO file without one says nothing of the translation's dates and numbers.
+TEST_F(PoCommandsTest, ImportRefusesAPoFileWithoutAHeaderUnlessAnOptionChoosesTheLocale) {
+  const std::string base = WriteLang("english.lng", FillSample);
+  Write("ru.po", TranslatedMessages());
+  const TRun refused = Run({"import-po", base, File("ru.po"), "-o", File("ru.lng")});
+  EXPECT_EQ(refused.Code, 1);
+  EXPECT_EQ(refused.Err, "lngtool import-po: " + File("ru.po") +
+                             ": no header entry (msgid \"\"), so nothing says whose dates, "
+                             "numbers and currency the translation takes; give --base-locale "
+                             "to take the base's, or --locale or --translated\n");
+  EXPECT_FALSE(Exists("ru.lng"));
+  const TRun accepted =
+      Run({"import-po", "--base-locale", base, File("ru.po"), "-o", File("ru.lng")});
+  ASSERT_EQ(accepted.Code, 0) << accepted.Err;
+  EXPECT_TRUE(accepted.Err.starts_with(File("ru.po") + ": no header entry; the locale block is " +
+                                       base + "'s\n"))
+      << accepted.Err;
+}
+
+// libgettextpo ends a string at an escaped zero byte; the text after it would be lost.
+TEST_F(PoCommandsTest, ImportRefusesAZeroByteInAMessageNamingItsLineAndKey) {
+  const std::string base = WriteLang("english.lng", FillSample);
+  for (const char* zero : {"\\000", "\\0", "\\x00", "\\x0"}) {
+    SCOPED_TRACE(zero);
+    const std::string po =
+        Replaced(PoText(TranslatedMessages()), "\"Выйти?\"", std::string("\"Вый") + zero + "ти?\"");
+    Write("ru.po", po);
+    const TRun run = Run({"import-po", base, File("ru.po"), "-o", File("ru.lng")});
+    EXPECT_EQ(run.Code, 1);
+    EXPECT_NE(run.Err.find(File("ru.po") + ":" + std::to_string(LineOf(po, "msgstr \"Вый")) +
+                           ": zero-byte: #21: the msgstr holds a zero byte (\\000), which ends "
+                           "a string in a language file\n"),
+              std::string::npos)
+        << run.Err;
+    EXPECT_FALSE(Exists("ru.lng"));
+  }
+  // An escape of another byte is no zero byte.
+  Write("ru.po", Replaced(PoText(TranslatedMessages()), "\"Выйти?\"", "\"\\101\\x7e\\\\0\""));
+  const TRun run = Run({"import-po", base, File("ru.po"), "-o", File("ru.lng")});
+  ASSERT_EQ(run.Code, 0) << run.Err;
+  TLangDocument out(File("ru.lng"));
+  out.LoadFromBytes(Read("ru.lng"));
+  EXPECT_EQ(out.Idents(4).Str, "A~\\0");
+}
+
+// A translation left empty on purpose comes back empty through export, gettext's own tools
+// and import, rather than as the base text.
+TEST_F(PoCommandsTest, ATranslationLeftEmptyOnPurposeSurvivesTheRoundTrip) {
+  const std::string base = WriteLang("english.lng", FillSample);
+  const std::string russian = WriteLang("russian.lng", [](TLangDocument& f) {
+    FillRussian(f);
+    f.SetEntry(1, "", 0);  // Form1|Button1.Caption: nothing to show in Russian
+  });
+  ASSERT_EQ(Run({"export-po", base, russian, "-o", File("ru.po")}).Code, 0);
+  std::string header;
+  EXPECT_EQ(ReadPo(File("ru.po"), header).at("Form1|Button1.Caption").Comments,
+            "font: none\ntranslation: empty\n");
+  ASSERT_EQ(Run({"export-po", "--template", base, "-o", File("english.pot")}).Code, 0);
+  ASSERT_EQ(RunProgram({"msgcat", "-o", File("cat.po"), File("ru.po")}).Code, 0);
+  ASSERT_EQ(RunProgram({"msgmerge", "--quiet", "-o", File("merged.po"), File("cat.po"),
+                        File("english.pot")})
+                .Code,
+            0);
+  const TRun run = Run({"import-po", "--strict", base, File("merged.po"), "-o", File("out.lng")});
+  ASSERT_EQ(run.Code, 0) << run.Err;
+  EXPECT_EQ(run.Err.find("Form1|Button1.Caption"), std::string::npos) << run.Err;
+  TLangDocument out(File("out.lng"));
+  out.LoadFromBytes(Read("out.lng"));
+  EXPECT_EQ(out.Idents(1).Str, "");
+  EXPECT_EQ(out.Idents(1).Font, 0);
+  // An empty msgstr without the comment is untranslated still: the base text stands.
+  EXPECT_EQ(out.Idents(3).Str, "");
+  Write("plain.po", Replaced(ReadText(File("merged.po")), "# translation: empty\n", ""));
+  ASSERT_EQ(Run({"import-po", base, File("plain.po"), "-o", File("plain.lng")}).Code, 0);
+  TLangDocument plain(File("plain.lng"));
+  plain.LoadFromBytes(Read("plain.lng"));
+  EXPECT_EQ(plain.Idents(1).Str, "&Open");
+}
+
+TEST_F(PoCommandsTest, ImportTakesTheFontCommentInAnyLetterCase) {
+  const std::string base = WriteLang("english.lng", FillSample);
+  Write("ru.po", Replaced(PoText(TranslatedMessages()), "# font:", "# Font:"));
+  ASSERT_EQ(Run({"import-po", base, File("ru.po"), "-o", File("out.lng")}).Code, 0);
+  TLangDocument out(File("out.lng"));
+  out.LoadFromBytes(Read("out.lng"));
+  ASSERT_EQ(out.Idents(4).Font, 3);
+  EXPECT_EQ(out.Fonts(2).Name, "Courier New");
+}
+
+// Inputs the tools used to answer with a misleading message, or with a hundred, each get one
+// line that says what is wrong and where.
+TEST_F(PoCommandsTest, WrongInputsAreNamedInOneLine) {
+  const std::string base = WriteLang("english.lng", [](TLangDocument& f) {
+    FillSample(f);
+    f.Props().Add("Form1", "Button9.Caption", 2);  // a second path to "&Open"
+  });
+  const std::string good = PoText(TranslatedMessages());
+  Write("ru.po", good);
+  Write("bom.po", "\xEF\xBB\xBF" + good);
+  Write("context.po", good + Message("", "Quit?", "Выйти?"));
+  Write("second.po", good + Message("Form1|Button9.Caption", "&Open", "&Открыть"));
+  const std::string po = File("ru.po");
+  const struct {
+    std::vector<std::string> Args;
+    int Code;
+    std::string Err;  // a line of what it says
+  } cases[] = {
+      {{"import-po", po, base, "-o", File("x.lng")},
+       2,
+       "lngtool import-po: " + po + ": a PO file, where a language file was expected\n"},
+      {{"import-po", base, base, "-o", File("x.lng")},
+       2,
+       "lngtool import-po: " + base + ": a language file, where a PO file was expected\n"},
+      {{"check", po, "--base", base},
+       2,
+       "lngtool check: " + po + ": a PO file, where a language file was expected\n"},
+      {{"import-po", base, File("bom.po"), "-o", File("x.lng")},
+       2,
+       "lngtool import-po: " + File("bom.po") +
+           ":1: the file begins with a byte-order mark (EF BB BF), which gettext's tools do not "
+           "read; save it as UTF-8 without one\n"},
+      {{"import-po", base, File("context.po"), "-o", File("x.lng")},
+       1,
+       File("context.po") + ":" + std::to_string(std::count(good.begin(), good.end(), '\n') + 1) +
+           ": match: \"\": the msgctxt is empty; each message names its entry there"},
+      {{"import-po", base, File("second.po"), "-o", File("x.lng")},
+       1,
+       ": match: Form1|Button9.Caption: the base has this path, and files its text under its "
+       "first path: give msgctxt \"Form1|Button1.Caption\"\n"},
+      {{"stats", base, po, File("missing.po")}, 2, File("missing.po")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Args[0] + " " + c.Args[1] + " " + c.Args[2]);
+    const TRun run = Run(c.Args);
+    EXPECT_EQ(run.Code, c.Code);
+    EXPECT_NE(run.Err.find(c.Err), std::string::npos) << run.Err;
+    if (c.Code == 2) {
+      EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
+      EXPECT_EQ(run.Out, "");  // no table header before stats fails
+    }
+    EXPECT_FALSE(Exists("x.lng"));
+  }
+}
+
+// A PO file of another program (or a catalogue of every text there is) against the base:
+// the report names the first hundred entries and counts the rest.
+TEST_F(PoCommandsTest, ImportReportsAtMostAHundredEntriesAndCountsTheRest) {
+  const std::string base = WriteLang("english.lng", FillSample);
+  std::string unknown;
+  for (int i = 0; i < 250; ++i) unknown += Message("Other|L" + std::to_string(i), "x", "y");
+  Write("ru.po", PoText(TranslatedMessages() + unknown));
+  const TRun run = Run({"import-po", base, File("ru.po"), "-o", File("ru.lng")});
+  EXPECT_EQ(run.Code, 1);
+  EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 102) << run.Err;
+  EXPECT_NE(run.Err.find("\n" + File("ru.po") +
+                         ": 150 more not shown\nlngtool import-po: " + File("ru.po") +
+                         " does not match " + base + ": 250 problems reported above\n"),
+            std::string::npos)
+      << run.Err;
 }
 
 TEST(PoFileTest, HeaderFieldFreesTheHeaderCopy) {

@@ -95,6 +95,38 @@ class SaveFaultTest : public TToolTest {
             extra};
   }
 
+  // Starts lngtool with `args` in a process of its own whose first flush waits forever, and
+  // waits until it is there: its new file is written beside the target, not yet in place.
+  pid_t StartSaveThatHangs(const std::vector<std::string>& args) const {
+    std::string command = "exec env";
+    for (const std::string& setting : FaultEnvironment("fsync", 1, "VESSA_FAULT_HANG=1")) {
+      command += " " + ShellQuote(setting);
+    }
+    command += " " + ShellQuote(LNGTOOL_PATH);
+    for (const std::string& arg : args) command += " " + ShellQuote(arg);
+    command += " >/dev/null 2>&1";
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::signal(SIGINT, SIG_DFL);
+      ::signal(SIGTERM, SIG_DFL);
+      ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    for (int i = 0; i < 1000 && !Exists(".fault"); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(Exists(".fault")) << "the save never reached its flush";
+    return child;
+  }
+
+  // Stops `child` with `signal` and gives whether it ended by that signal.
+  static bool Stop(pid_t child, int signal) {
+    ::kill(child, signal);
+    int status = 0;
+    return ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) &&
+           WTERMSIG(status) == signal;
+  }
+
   std::set<std::string> FInputs;
 };
 
@@ -192,34 +224,65 @@ TEST_F(SaveFaultTest, ASignalInTheMiddleOfASaveLeavesNoTemporaryFile) {
   for (const int signal : {SIGTERM, SIGINT}) {
     Write(writer.Output, kPrevious);
     fs::remove(File(".fault"));
-    std::string command = "exec env";
-    for (const std::string& setting : FaultEnvironment("fsync", 1, "VESSA_FAULT_HANG=1")) {
-      command += " " + ShellQuote(setting);
-    }
-    command += " " + ShellQuote(LNGTOOL_PATH);
-    for (const std::string& arg : Args(writer, File(writer.Output))) {
-      command += " " + ShellQuote(arg);
-    }
-    command += " >/dev/null 2>&1";
-    const pid_t child = ::fork();
-    if (child == 0) {
-      ::signal(SIGINT, SIG_DFL);
-      ::signal(SIGTERM, SIG_DFL);
-      ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    for (int i = 0; i < 1000 && !Exists(".fault"); ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_TRUE(Exists(".fault")) << "the save never reached its flush";
+    const pid_t child = StartSaveThatHangs(Args(writer, File(writer.Output)));
     EXPECT_EQ(Entries().size(), Expected(writer).size() + 1) << "no temporary file to remove";
-    ::kill(child, signal);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "signal " << signal;
+    EXPECT_TRUE(Stop(child, signal)) << "signal " << signal;
     EXPECT_EQ(Entries(), Expected(writer)) << "signal " << signal;
     EXPECT_EQ(Read(writer.Output), Bytes(kPrevious));
   }
+}
+
+// Killed outright, lngtool cannot remove its new file; the next save of the same file does,
+// while a save under way beside it keeps its own.
+TEST_F(SaveFaultTest, TheNextSaveRemovesTheFileOfAKilledSave) {
+  for (const TWriter& writer : kWriters) {
+    const std::string context = writer.Command;
+    Write(writer.Output, kPrevious);
+    fs::remove(File(".fault"));
+    const pid_t killed = StartSaveThatHangs(Args(writer, File(writer.Output)));
+    EXPECT_TRUE(Stop(killed, SIGKILL)) << context;
+    const std::set<std::string> left = Entries();
+    ASSERT_EQ(left.size(), Expected(writer).size() + 1) << context << ": nothing left behind";
+    EXPECT_EQ(Read(writer.Output), Bytes(kPrevious)) << context;
+    fs::remove(File(".fault"));
+    const pid_t running = StartSaveThatHangs(Args(writer, File(writer.Output)));
+    EXPECT_EQ(Entries().size(), left.size() + 1) << context;
+    const TRun run = Run(Args(writer, File(writer.Output)));
+    EXPECT_EQ(run.Code, 0) << context << ": " << run.Err;
+    // Only the running save's file is beside the output now.
+    EXPECT_EQ(Entries().size(), Expected(writer).size() + 1) << context;
+    EXPECT_TRUE(Stop(running, SIGTERM)) << context;
+    EXPECT_EQ(Entries(), Expected(writer)) << context;
+    EXPECT_NE(Read(writer.Output), Bytes(kPrevious)) << context;
+    fs::remove(File(writer.Output));
+  }
+}
+
+// A capture stopped in its save, by any signal, leaves the language as it was: no new file
+// for a language that had none, the old one byte for byte for one that had one.
+TEST_F(SaveFaultTest, AStoppedCaptureLeavesTheLanguageAsItWas) {
+  Write("main.vfm", std::string("object Form1: TForm1\n  Caption = \"Demo\"\n"
+                                "  object Vessa1: TVessa\n  end\nend\n"));
+  const TBytes english = Read("english.lng");
+  for (const char* lang : {"german", "english"}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGKILL}) {
+      const std::string context = std::string(lang) + ", signal " + std::to_string(signal);
+      fs::remove(File(".fault"));
+      const pid_t child =
+          StartSaveThatHangs({"capture", "--lang", lang, "--dir", File(""), File("main.vfm")});
+      EXPECT_TRUE(Stop(child, signal)) << context;
+      EXPECT_FALSE(Exists("german.lng")) << context;
+      EXPECT_EQ(Read("english.lng"), english) << context;
+    }
+  }
+  // The files the killed captures left go with the next capture of each language.
+  for (const char* lang : {"german", "english"}) {
+    const TRun run = Run({"capture", "--lang", lang, "--dir", File(""), File("main.vfm")});
+    EXPECT_EQ(run.Code, 0) << run.Err;
+  }
+  std::set<std::string> expected = FInputs;
+  expected.insert({"main.vfm", "german.lng"});
+  EXPECT_EQ(Entries(), expected);
 }
 
 }  // namespace

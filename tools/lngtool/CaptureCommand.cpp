@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "langfile/LangFileEdit.h"
+#include "langfile/LangFileErrors.h"
 #include "langfile/LangFileNameToPath.h"
 #include "platform/controls/Application.h"
 #include "platform/designer/FormDesigner.h"
@@ -136,10 +137,25 @@ void CaptureDesignerForm(const TFormSource& source) {
   SaveCaptured(file, true);
 }
 
-// A language file that the failed capture created empty is not left behind.
-void RemoveIfEmpty(const std::string& path) {
-  std::error_code ignored;
-  if (std::filesystem::file_size(path, ignored) == 0) std::filesystem::remove(path, ignored);
+// Makes `lang`, whose file is `path`, the language captured into. A language without a file
+// gets a new, empty object and no file yet: the file appears whole when the first form is
+// saved into it, so a capture that fails or is stopped before leaves no empty file behind.
+void SetCaptureLanguage(const std::string& lang, const std::string& path) {
+  if (!std::filesystem::exists(path)) {
+    CurLangName = lang.substr(0, lang.find(".lng"));
+    SharedLangFile = std::make_unique<TvLangFileEdit>(path, TvLangFile::NoLoad);
+    LangInitialized = true;
+    return;
+  }
+  try {
+    SetLanguage(lang);
+  } catch (const EStreamError&) {
+    throw;  // its message names the file
+  } catch (const ELangFileDamaged&) {
+    throw;  // its message names the file, the section and the offset
+  } catch (const Exception& e) {
+    throw ELngTool(path + ": " + e.Message(), ExitError);
+  }
 }
 
 struct TCaptureOptions {
@@ -181,29 +197,22 @@ int Run(const TCaptureOptions& options, TToolOutput& output) {
   TVessaModuleScope localiser;
 
   const std::string langPath = LangFileNameToPath(options.Lang);
-  const bool existed = std::filesystem::exists(langPath);
   std::size_t captured = 0;
-  try {
-    // The tool designs forms, so the language file it opens is the editable kind. With the
-    // language set first, every form follows it, whatever language it stored.
-    DesignMode = true;
-    SetLanguage(options.Lang);
-    for (const TFormSource& form : forms) {
-      if (IsDesignerForm(form.Path)) {
-        CaptureDesignerForm(form);
-        ++captured;
-      } else if (CaptureForm(form)) {
-        ++captured;
-      } else {
-        output.Err << "lngtool capture: " << form.Path
-                   << ": the form carries no TVessa; its texts are not captured\n";
-      }
+  // The tool designs forms, so the language file it opens is the editable kind. With the
+  // language set first, every form follows it, whatever language it stored.
+  DesignMode = true;
+  SetCaptureLanguage(options.Lang, langPath);
+  for (const TFormSource& form : forms) {
+    if (IsDesignerForm(form.Path)) {
+      CaptureDesignerForm(form);
+      ++captured;
+    } else if (CaptureForm(form)) {
+      ++captured;
+    } else {
+      output.Err << "lngtool capture: " << form.Path
+                 << ": the form carries no TVessa; its texts are not captured\n";
     }
-  } catch (...) {
-    if (!existed) RemoveIfEmpty(langPath);
-    throw;
   }
-  if (!existed) RemoveIfEmpty(langPath);
   output.Out << "Captured " << captured << " of " << forms.size() << " forms into " << langPath
              << "\n";
   return captured == forms.size() ? ExitOk : ExitProblems;

@@ -2,10 +2,14 @@
 // language, missing and extra entries and the checks translators expect.
 
 #include <string>
+#include <vector>
 
 #include "langfile/LangFileErrors.h"
 #include "tools/lngtool/Commands.h"
+#include "tools/lngtool/FindingReport.h"
 #include "tools/lngtool/LangCatalog.h"
+#include "tools/lngtool/PoText.h"
+#include "tools/lngtool/TextCodec.h"
 #include "tools/lngtool/ToolFiles.h"
 #include "tools/lngtool/TranslationChecks.h"
 
@@ -17,6 +21,10 @@ namespace {
 // the end. The reader's bounds checks stop a damaged file at its first missing byte.
 bool Diagnose(const std::string& path, TLangDocument& file, TLangFileProblems& problems) {
   const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
+  if (LooksLikePoFile(
+          std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
+    throw ELngTool(path + ": a PO file, where a language file was expected", ExitError);
+  }
   try {
     file.LoadFromBytes(bytes, &problems);
     return true;
@@ -31,63 +39,98 @@ void PrintProblem(std::ostream& out, const std::string& path, const TLangFilePro
   out << "\n";
 }
 
-// Compares the entries of `file` with those of `base` by key; gives the number of problems.
-int CompareWithBase(std::ostream& out, const std::string& path, const TvLangFile& file,
-                    const std::string& basePath, const TvLangFile& base) {
-  const TLangCatalog baseCatalog(base);
-  const TLangCatalog catalog(file);
-  int count = 0;
-  const auto report = [&](const std::string& key, const std::string& what) {
-    out << path << ": " << key << ": " << what << "\n";
-    ++count;
-  };
+// The two files of a comparison, their texts read through one code page.
+struct TCompared {
+  const std::string& Path;
+  const TLangDocument& File;
+  const std::string& BasePath;
+  const TLangDocument& Base;
+  const TTextCodec& Codec;
+};
+
+// Reports what the checks find in the translation at `position` of the base entry `entry`.
+void CheckEntry(const TCompared& files, const TLangCatalog::TEntry& entry, int position,
+                const TCheckSelection& selection, TFindingReport& report) {
+  const std::size_t offset = files.File.TextOffset(position);
+  const auto base = files.Codec.ToUtf8(files.Base.Idents(entry.Position).Str);
+  const auto translation = files.Codec.ToUtf8(files.File.Idents(position).Str);
+  if (!base || !translation) {
+    report.Add({files.Path, offset, "encoding", entry.Key,
+                std::string(!base ? "the base text" : "the translation") + " has " +
+                    NotConvertedReason(files.Codec)});
+    return;
+  }
+  for (TCheckFinding& finding : CheckTranslation(*base, *translation, selection)) {
+    report.Add({files.Path, offset, finding.Check, entry.Key, std::move(finding.Message)});
+  }
+}
+
+// Compares the entries of the file with those of the base by key.
+void CompareWithBase(const TCompared& files, const TCheckSelection& selection,
+                     TFindingReport& report) {
+  const TLangCatalog baseCatalog(files.Base);
+  const TLangCatalog catalog(files.File);
   for (const TLangCatalog::TEntry& entry : baseCatalog.Entries()) {
     const TLangCatalog::TEntry* other = catalog.Find(entry.Key);
     if (other == nullptr) {
-      report(entry.Key, "missing (" + basePath + " has it)");
-      continue;
+      report.Add({files.BasePath, files.Base.TextOffset(entry.Position), "missing", entry.Key,
+                  "not in " + files.Path});
+    } else {
+      CheckEntry(files, entry, other->Position, selection, report);
     }
-    const auto differences =
-        CompareTranslation(base.Idents(entry.Position).Str, file.Idents(other->Position).Str);
-    for (const std::string& difference : differences) report(entry.Key, difference);
   }
   for (const TLangCatalog::TEntry& entry : catalog.Entries()) {
-    if (baseCatalog.Find(entry.Key) == nullptr)
-      report(entry.Key, "extra (" + basePath + " lacks it)");
+    if (baseCatalog.Find(entry.Key) == nullptr) {
+      report.Add({files.Path, files.File.TextOffset(entry.Position), "extra", entry.Key,
+                  "not in " + files.BasePath});
+    }
   }
-  return count;
 }
 
 struct TCheckOptions {
   std::string File;
   std::string Base;
+  std::string CodePage;
+  std::vector<std::string> Ignored;
 };
 
 void Declare(CLI::App& app, TCheckOptions& options) {
   app.add_option("file", options.File, "The language file to validate")->required();
   app.add_option("--base", options.Base,
                  "The base language file: reports entries missing from FILE or extra in it, "
-                 "and translations whose accelerators (&), format markers (printf markers "
-                 "such as %s in order, numbered markers such as %1 in any order), line breaks "
-                 "or leading and trailing spaces differ from the base text");
+                 "and runs the translation checks (see --ignore) on every text");
+  AddIgnoreOption(app, options.Ignored);
+  AddCodePageOption(app, options.CodePage);
   app.footer(
-      "Each problem is printed as FILE:BYTE: SECTION: MESSAGE (byte offset in the file), or "
-      "FILE: KEY: MESSAGE for a comparison with the base, KEY being \"Form|Property.Path\" or "
-      "\"#<identifier>\". Exit 1 when there are problems.");
+      "Each problem of the file itself is printed as FILE:BYTE: SECTION: MESSAGE (byte offset "
+      "in the file); each finding of the comparison with the base as FILE:BYTE: CHECK: KEY: "
+      "MESSAGE, BYTE being where the entry's text stands in the file, CHECK the name of "
+      "the check (or missing, extra), KEY \"Form|Property.Path\" or \"#<identifier>\". After " +
+      std::to_string(TFindingReport::DefaultShown) +
+      " findings the rest are counted, not printed. An empty translation is one left empty on "
+      "purpose and is not checked. Exit 1 when there are problems.");
 }
 
 int Run(const TCheckOptions& options, TToolOutput& output) {
+  const TCheckSelection selection(options.Ignored);
+  const TTextCodec codec(options.CodePage);
   std::unique_ptr<TLangDocument> base = options.Base.empty() ? nullptr : LoadLangFile(options.Base);
   TLangDocument file(options.File);
   TLangFileProblems problems;
   const bool complete = Diagnose(options.File, file, problems);
-  for (const TLangFileProblem& problem : problems) PrintProblem(output.Out, options.File, problem);
-  auto count = static_cast<int>(problems.size());
+  const std::size_t shown = std::min(problems.size(), TFindingReport::DefaultShown);
+  for (std::size_t i = 0; i < shown; ++i) PrintProblem(output.Out, options.File, problems[i]);
+  if (problems.size() > shown) {
+    output.Out << options.File << ": " << problems.size() - shown << " more not shown\n";
+  }
+  TFindingReport report(output.Out);
   if (base && complete) {
-    count += CompareWithBase(output.Out, options.File, file, options.Base, *base);
+    CompareWithBase({options.File, file, options.Base, *base, codec}, selection, report);
+    report.Close(options.File);
   } else if (base) {
     output.Out << options.File << ": not compared with " << options.Base << ", being refused\n";
   }
+  const std::size_t count = problems.size() + report.Count();
   if (count == 0) {
     output.Out << options.File << ": no problems\n";
     return ExitOk;

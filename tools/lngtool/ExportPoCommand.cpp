@@ -166,6 +166,10 @@ int Run(const TExportPoOptions& options, TToolOutput& output) {
     message.CFormat = IsCFormat(*id);
     message.ExtractedComments = ExtractedComments(entry, fonts->Extracted);
     message.Comments = fonts->Translator;
+    if (translation && translation->Str.empty() && !rec.Str.empty()) {
+      message.Comments +=
+          (message.Comments.empty() ? "" : "\n") + std::string(kEmptyTranslationComment);
+    }
     po.Add(message);
   }
   if (!problems.empty()) {

@@ -20,8 +20,10 @@ const char* const kPoFormHelp =
     "Extracted comments give '#. ident: N' and the base's font, '#. font: Name,Size,Style' "
     "(style: regular, or bold, italic, underline, strikeout and 0xNN for the bits 4 to 7, "
     "joined by '+'). A translator's comment '# font: Name,Size,Style' or '# font: none' sets "
-    "the translation's font. Texts whose line breaks are all CR LF show them as plain line "
-    "breaks. Header: Language, Project-Id-Version and the other fields gettext expects, no "
+    "the translation's font; '# translation: empty' marks a translation left empty on "
+    "purpose, which an empty msgstr alone does not say. Texts whose line breaks are all CR LF "
+    "show them as plain line breaks. Header: Language, Project-Id-Version and the other fields "
+    "gettext expects, no "
     "Plural-Forms (there are no plural forms); X-Accelerator-Marker: &; X-Lng-Locale holds the "
     "locale block as JSON (as in the JSON form's Header), X-Lng-Codepage the code page of "
     "--codepage.";

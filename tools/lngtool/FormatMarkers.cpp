@@ -121,7 +121,97 @@ void Split(const TFormatMarkers& markers, std::vector<std::string>& inOrder, TBy
   }
 }
 
+// The Qt marker at the '%' at `start`: its end, or 0.
+std::size_t QtMarkerEnd(std::string_view text, std::size_t start, int& number) {
+  std::size_t at = start + 1;
+  if (at < text.size() && text[at] == 'n') {
+    number = 0;
+    return at + 1;
+  }
+  if (at < text.size() && text[at] == 'L') ++at;
+  if (at >= text.size() || !IsDigit(text[at]) || text[at] == '0') return 0;
+  number = text[at++] - '0';
+  if (at < text.size() && IsDigit(text[at])) number = number * 10 + (text[at++] - '0');
+  return at;
+}
+
+// Whether `text` has a Qt marker that no printf marker explains.
+bool HasQtMarker(std::string_view text) {
+  const TFormatMarkers markers = ParseFormatMarkers(text);
+  if (std::any_of(markers.Markers.begin(), markers.Markers.end(),
+                  [](const TFormatMarker& m) { return m.Kind == TFormatMarker::Numbered; })) {
+    return true;
+  }
+  for (std::size_t at = text.find('%'); at != std::string_view::npos; at = text.find('%', at)) {
+    if (at + 1 < text.size() && text[at + 1] == '%') {
+      at += 2;
+      continue;
+    }
+    int number = 0;
+    const std::size_t end = QtMarkerEnd(text, at, number);
+    if (end != 0 && (text[at + 1] == 'L' || text[at + 1] == 'n')) return true;
+    ++at;
+  }
+  return false;
+}
+
+std::string Counted(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " time" : " times");
+}
+
 }  // namespace
+
+TMarkerKind MarkerKindOf(std::string_view base) {
+  if (HasQtMarker(base)) return TMarkerKind::Qt;
+  return ParseFormatMarkers(base).Markers.empty() ? TMarkerKind::None : TMarkerKind::Printf;
+}
+
+std::vector<TFormatMarker> ParseQtMarkers(std::string_view text) {
+  std::vector<TFormatMarker> markers;
+  for (std::size_t at = text.find('%'); at != std::string_view::npos; at = text.find('%', at)) {
+    int number = 0;
+    const std::size_t end = QtMarkerEnd(text, at, number);
+    if (end == 0) {
+      ++at;
+      continue;
+    }
+    markers.push_back(
+        {TFormatMarker::Numbered, number, std::string(text.substr(at, end - at)), at});
+    at = end;
+  }
+  return markers;
+}
+
+std::vector<TFormatMarker> MarkersOfKind(std::string_view text, TMarkerKind kind) {
+  switch (kind) {
+    case TMarkerKind::Printf:
+      return ParseFormatMarkers(text).Markers;
+    case TMarkerKind::Qt:
+      return ParseQtMarkers(text);
+    case TMarkerKind::None:
+      break;
+  }
+  return {};
+}
+
+std::vector<std::string> CompareQtMarkers(std::string_view base, std::string_view translation) {
+  std::map<std::string, std::pair<std::size_t, std::size_t>> counts;  // base, translation
+  for (const TFormatMarker& marker : ParseQtMarkers(base)) ++counts[marker.Text].first;
+  for (const TFormatMarker& marker : ParseQtMarkers(translation)) ++counts[marker.Text].second;
+  std::vector<std::string> differences;
+  for (const auto& [text, count] : counts) {
+    if (count.first == count.second) continue;
+    if (count.second == 0) {
+      differences.push_back("format marker " + Quoted(text) + " lost");
+    } else if (count.first == 0) {
+      differences.push_back("format marker " + Quoted(text) + " added");
+    } else {
+      differences.push_back("format marker " + Quoted(text) + ": " + Counted(count.first) +
+                            " in the base, " + Counted(count.second) + " in the translation");
+    }
+  }
+  return differences;
+}
 
 TFormatMarkers ParseFormatMarkers(std::string_view text) {
   TFormatMarkers result;

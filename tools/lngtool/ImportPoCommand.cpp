@@ -3,9 +3,11 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tools/lngtool/Commands.h"
 #include "tools/lngtool/DisplayText.h"
+#include "tools/lngtool/FindingReport.h"
 #include "tools/lngtool/FontNotation.h"
 #include "tools/lngtool/FormHelp.h"
 #include "tools/lngtool/LangCatalog.h"
@@ -20,78 +22,128 @@ namespace vessa::lngtool {
 
 namespace {
 
-// Problems that refuse the import, gathered so that one run names them all.
-class TProblems {
+// The report of one import: every finding in the shared form, and a count of the ones that
+// refuse the import.
+class TImportReport {
  public:
-  void Add(std::string problem) { FList.push_back(std::move(problem)); }
-  // Raises ELngTool (exit 1) with `heading` and every problem, when there are any.
-  void RaiseIfAny(const std::string& heading) const {
-    if (FList.empty()) return;
-    std::string message = heading;
-    for (const std::string& problem : FList) message += "\n  " + problem;
-    throw ELngTool(message, ExitProblems);
+  TImportReport(std::ostream& out, std::string po) : FReport(out), FPo(std::move(po)) {}
+
+  // A finding about the message at `line` of the PO file that refuses the import.
+  void Problem(std::size_t line, std::string check, std::string key, std::string message) {
+    Problem({FPo, line, std::move(check), std::move(key), std::move(message)});
   }
+  void Problem(const TFinding& finding) {
+    FReport.Add(finding);
+    ++FProblems;
+  }
+  // A finding that does not refuse it.
+  void Note(std::size_t line, std::string check, std::string key, std::string message) {
+    FReport.Add({FPo, line, std::move(check), std::move(key), std::move(message)});
+  }
+  // Raises ELngTool (exit 1) with `what` when there were problems.
+  void RaiseIfProblems(const std::string& what) {
+    if (FProblems == 0) return;
+    FReport.Close(FPo);
+    throw ELngTool(what + ": " + std::to_string(FProblems) +
+                       (FProblems == 1 ? " problem" : " problems") + " reported above",
+                   ExitProblems);
+  }
+  void Close() { FReport.Close(FPo); }
 
  private:
-  std::vector<std::string> FList;
+  TFindingReport FReport;
+  std::string FPo;
+  std::size_t FProblems = 0;
 };
 
+// Why a message names no entry of the base.
+std::string NoEntryReason(const TPoMessage& message, const TLangCatalog& catalog) {
+  const TTextCodec utf8;
+  if (!message.HasContext) {
+    return "msgid " + Quote(message.Id, utf8) +
+           " has no msgctxt; each message names its entry there (\"Form|Property.Path\" or "
+           "\"#<identifier>\")";
+  }
+  if (message.Context.empty()) {
+    return "the msgctxt is empty; each message names its entry there (\"Form|Property.Path\" "
+           "or \"#<identifier>\")";
+  }
+  if (const TLangCatalog::TEntry* entry = catalog.FindByOtherKey(message.Context)) {
+    return "the base has this path, and files its text under its first path: give msgctxt \"" +
+           entry->Key + "\"";
+  }
+  return "the base has no such entry";
+}
+
 // The PO message of each base catalog entry, by the entry's place in the catalog.
-std::vector<const TPoMessage*> MatchMessages(const TLangCatalog& catalog, const TvLangFile& base,
+std::vector<const TPoMessage*> MatchMessages(const TLangCatalog& catalog, const TLangDocument& base,
+                                             const std::string& basePath,
                                              const std::vector<TPoMessage>& messages,
-                                             const TTextCodec& codec, TProblems& problems) {
+                                             const TTextCodec& codec, TImportReport& report,
+                                             const std::string& poPath) {
   const TTextCodec utf8;
   std::vector<const TPoMessage*> matched(catalog.Entries().size(), nullptr);
   std::vector<bool> seen(catalog.Entries().size(), false);
   for (const TPoMessage& message : messages) {
-    if (!message.HasContext) {
-      problems.Add("msgid " + Quote(message.Id, utf8) +
-                   " has no msgctxt; the base has no such entry");
+    if (!message.ZeroByteIn.empty()) {
+      report.Problem(
+          message.StrLine != 0 && message.ZeroByteIn == "msgstr" ? message.StrLine : message.Line,
+          "zero-byte", message.Context,
+          "the " + message.ZeroByteIn +
+              " holds a zero byte (\\000), which ends a string in a language file");
       continue;
     }
-    const TLangCatalog::TEntry* entry = catalog.Find(message.Context);
+    const TLangCatalog::TEntry* entry =
+        message.HasContext ? catalog.Find(message.Context) : nullptr;
     if (entry == nullptr) {
-      problems.Add(message.Context + ": the base has no such entry");
+      report.Problem(message.Line, "match", message.Context, NoEntryReason(message, catalog));
       continue;
     }
     const auto index = static_cast<std::size_t>(entry - catalog.Entries().data());
     if (seen[index]) {
-      problems.Add(message.Context + ": a second message for the base entry " + entry->Key);
+      report.Problem(message.Line, "match", message.Context,
+                     "a second message for the base entry " + entry->Key);
       continue;
     }
     seen[index] = true;
     const auto expected = ToPoMessage(base.Idents(entry->Position).Str, codec);
     if (!expected || *expected != message.Id) {
-      problems.Add(message.Context + ": msgid " + Quote(message.Id, utf8) +
-                   " differs from the base text " + Quote(expected.value_or(""), utf8));
+      report.Problem(message.Line, "match", message.Context,
+                     "msgid " + Quote(message.Id, utf8) + " differs from the base text " +
+                         Quote(expected.value_or(""), utf8));
       continue;
     }
     matched[index] = &message;
   }
   for (std::size_t i = 0; i < matched.size(); ++i) {
-    if (!seen[i]) problems.Add(catalog.Entries()[i].Key + ": the PO file lacks this base entry");
+    if (seen[i]) continue;
+    const TLangCatalog::TEntry& entry = catalog.Entries()[i];
+    report.Problem({basePath, base.TextOffset(entry.Position), "match", entry.Key,
+                    "the PO file " + poPath + " lacks this base entry"});
   }
   return matched;
 }
 
 // The font a PO message gives: the translator's "# font:" comment, else nothing here.
-std::optional<TFontNotation> CommentFont(const std::string& comments, const std::string& key,
-                                         const TTextCodec& codec, TProblems& problems) {
+std::optional<TFontNotation> CommentFont(const TPoMessage& message, const std::string& comments,
+                                         const std::string& key, const TTextCodec& codec,
+                                         TImportReport& report) {
   std::string text;
   if (!FindCommentField(comments, "font", text)) return std::nullopt;
   std::string error;
   auto font = ParseFontNotation(text, error);
   if (!font) {
-    problems.Add(key + ": " + error);
+    report.Problem(message.Line, "font", key, error);
     return std::nullopt;
   }
   if (font->None) return font;
   std::string refused;
   const auto name = codec.FromUtf8(font->Name, refused);
   if (!name) {
-    problems.Add(key + ": the font name holds " + refused + ", which " +
-                 (codec.CodePage().empty() ? std::string("UTF-8") : codec.CodePage()) +
-                 " cannot hold");
+    report.Problem(message.Line, "font", key,
+                   "the font name holds " + refused + ", which " +
+                       (codec.CodePage().empty() ? std::string("UTF-8") : codec.CodePage()) +
+                       " cannot hold");
     return std::nullopt;
   }
   font->Name = *name;
@@ -102,7 +154,7 @@ std::optional<TFontNotation> CommentFont(const std::string& comments, const std:
 // else an equal item (all eight style bits alike), else a new item. A new item past number
 // 65,535, which a text cannot name, is refused as a problem of entry `key`.
 std::uint16_t FontNumber(TLangDocument& file, const TFontNotation& font, std::uint16_t baseNumber,
-                         const std::string& key, TProblems& problems) {
+                         const TPoMessage& message, const std::string& key, TImportReport& report) {
   if (font.None) return FontNotationOf(file, baseNumber).None ? baseNumber : 0;
   if (FontNotationOf(file, baseNumber) == font) return baseNumber;
   for (int i = 0; i < file.FontCount(); ++i) {
@@ -112,8 +164,9 @@ std::uint16_t FontNumber(TLangDocument& file, const TFontNotation& font, std::ui
     }
   }
   if (file.FontCount() >= std::numeric_limits<std::uint16_t>::max()) {
-    problems.Add(key + ": its font would be font number " + std::to_string(file.FontCount() + 1) +
-                 ", above 65535, the most a text can name");
+    report.Problem(message.Line, "font", key,
+                   "its font would be font number " + std::to_string(file.FontCount() + 1) +
+                       ", above 65535, the most a text can name");
     return baseNumber;
   }
   return static_cast<std::uint16_t>(file.AppendFont(font.Name, font.Size, font.Style) + 1);
@@ -127,15 +180,15 @@ void CopyCarriedFields(const TvLangFile& from, TLangDocument& to) {
 }
 
 void ApplyPoLocale(const TPoFile& po, TLangDocument& file, const TTextCodec& codec,
-                   TProblems& problems) {
+                   TImportReport& report) {
   const std::string locale = po.HeaderField("X-Lng-Locale");
   if (locale.empty()) return;
   try {
     LocaleFromJson(TJson::parse(locale), file.Header(), codec, "X-Lng-Locale");
   } catch (const TJson::exception& e) {  // a syntax error, or a number no value holds
-    problems.Add(std::string("X-Lng-Locale: not JSON: ") + e.what());
+    report.Problem(0, "locale", "X-Lng-Locale", std::string("not JSON: ") + e.what());
   } catch (const ELngTool& e) {
-    problems.Add(e.Message());
+    report.Problem(0, "locale", "X-Lng-Locale", e.Message());
   }
 }
 
@@ -146,8 +199,28 @@ struct TImportPoOptions {
   std::string Translated;
   std::string CodePage;
   std::string Locale;
+  bool BaseLocale = false;
   bool Strict = false;
+  std::vector<std::string> Ignored;
 };
+
+// Refuses a PO file without a header entry unless an option says whose locale block to take,
+// and says whose it takes.
+void RefuseOrExplainMissingHeader(const TImportPoOptions& options, const TPoFile& po,
+                                  TToolOutput& output) {
+  if (po.HasHeader()) return;
+  if (options.Locale.empty() && options.Translated.empty() && !options.BaseLocale) {
+    throw ELngTool(options.Po +
+                       ": no header entry (msgid \"\"), so nothing says whose dates, numbers and "
+                       "currency the translation takes; give --base-locale to take the base's, "
+                       "or --locale or --translated",
+                   ExitProblems);
+  }
+  const std::string whose = !options.Locale.empty()       ? "of the system locale " + options.Locale
+                            : !options.Translated.empty() ? options.Translated + "'s"
+                                                          : options.Base + "'s";
+  output.Err << options.Po << ": no header entry; the locale block is " << whose << "\n";
+}
 
 void Declare(CLI::App& app, TImportPoOptions& options) {
   app.add_option("base", options.Base, "The base language file the PO file was made from")
@@ -164,35 +237,47 @@ void Declare(CLI::App& app, TImportPoOptions& options) {
   app.add_option("--locale", options.Locale,
                  "Fill the locale block from this system locale (for example ru_RU.UTF-8), as "
                  "'lngtool locale --from' does, instead of X-Lng-Locale");
+  app.add_flag("--base-locale", options.BaseLocale,
+               "Accept a PO file without a header entry and give the translation the base's "
+               "locale block");
   app.add_flag("--strict", options.Strict,
                "Make every translation problem fatal: nothing is written and the exit code is 1");
+  AddIgnoreOption(app, options.Ignored);
   app.footer(std::string(kPoFormHelp) +
              "\nThe output keeps the base's identifiers and property index. The locale block "
-             "comes from --locale, else X-Lng-Locale, else --translated, else the base; fonts "
-             "from a '# font:' comment, else --translated, else '#. font:', else the base. "
-             "Fuzzy and empty translations keep the base text and are reported. Each "
-             "translation is checked as 'check --base' checks it (accelerators, format markers, "
-             "line breaks, spaces at the ends) and each problem reported; with --strict they "
-             "refuse the import. A PO file whose entries do not match the base is refused "
-             "(exit 1), naming the entries.");
+             "comes from --locale, else X-Lng-Locale, else --translated, else the base; a PO "
+             "file without a header entry is refused unless --locale, --translated or "
+             "--base-locale says whose block to take. Fonts come from a '# font:' comment, "
+             "else --translated, else '#. font:', else the base. Fuzzy and empty translations "
+             "keep the base text and are reported; a translation left empty on purpose carries "
+             "the comment '# translation: empty'. Each translation is checked as 'check --base' "
+             "checks it, and each finding reported as FILE:LINE: CHECK: KEY: MESSAGE; with "
+             "--strict they refuse the import. A PO file whose entries do not match the base is "
+             "refused (exit 1), naming the entries.");
 }
 
 int Run(const TImportPoOptions& options, TToolOutput& output) {
-  const auto base = LoadLangFile(options.Base);
+  const TCheckSelection selection(options.Ignored);
+  // Read once: the output starts as a copy of the base, and a pipe gives its content once.
+  const std::vector<std::uint8_t> baseBytes = ReadWholeFile(options.Base);
+  const auto base = LoadLangBytes(options.Base, baseBytes);
   const TLangCatalog catalog(*base);
   std::vector<std::string> warnings;
   const TPoFile po = TPoFile::Read(options.Po, warnings);
   for (const std::string& warning : warnings) output.Err << "warning: " << warning << "\n";
+  RefuseOrExplainMissingHeader(options, po, output);
   const TTextCodec codec(options.CodePage.empty() ? po.HeaderField("X-Lng-Codepage")
                                                   : options.CodePage);
-  TProblems problems;
+  TImportReport report(output.Err, options.Po);
   for (const int position : catalog.Repeated()) {
-    problems.Add("identifier " + std::to_string(base->Idents(position).Ident) +
-                 " is repeated in the base's identifier table");
+    report.Problem({options.Base, base->TextOffset(position), "match",
+                    "#" + std::to_string(base->Idents(position).Ident),
+                    "the identifier is repeated in the base's identifier table"});
   }
   const std::vector<TPoMessage> messages = po.Messages();
-  const auto matched = MatchMessages(catalog, *base, messages, codec, problems);
-  problems.RaiseIfAny(options.Po + " does not match " + options.Base + ":");
+  const auto matched =
+      MatchMessages(catalog, *base, options.Base, messages, codec, report, options.Po);
+  report.RaiseIfProblems(options.Po + " does not match " + options.Base);
 
   std::unique_ptr<TLangDocument> translated;
   std::optional<TLangCatalog> translatedCatalog;
@@ -201,10 +286,10 @@ int Run(const TImportPoOptions& options, TToolOutput& output) {
     translatedCatalog.emplace(*translated);
   }
   TLangDocument out(options.Output);
-  out.LoadFromBytes(ReadWholeFile(options.Base));
+  out.LoadFromBytes(baseBytes);
   if (translated) CopyCarriedFields(*translated, out);
   if (options.Locale.empty()) {
-    ApplyPoLocale(po, out, codec, problems);
+    ApplyPoLocale(po, out, codec, report);
   } else {
     for (const std::string& cut : FillLocaleFromSystem(options.Locale, out, codec)) {
       output.Err << options.Output << ": " << cut << "\n";
@@ -218,40 +303,48 @@ int Run(const TImportPoOptions& options, TToolOutput& output) {
     const TPoMessage& message = *matched[i];
     const TvIdentRec& rec = base->Idents(entry.Position);
     std::string text = rec.Str;
-    if (message.Fuzzy || message.Str.empty()) {
-      output.Err << entry.Key << ": " << (message.Fuzzy ? "fuzzy" : "empty")
-                 << " translation; the base text is kept\n";
+    if (message.Fuzzy || (message.Str.empty() && !IsEmptyOnPurpose(message))) {
+      report.Note(
+          message.StrLine, message.Fuzzy ? "fuzzy" : "untranslated", entry.Key,
+          std::string(message.Fuzzy ? "fuzzy" : "empty") + " translation; the base text is kept");
       ++kept;
+    } else if (message.Str.empty()) {
+      text.clear();
     } else {
       std::string refused;
-      const auto bytes = codec.FromUtf8(FromPoText(message.Str, rec.Str), refused);
+      const std::string translation = FromPoText(message.Str, rec.Str);
+      const auto bytes = codec.FromUtf8(translation, refused);
       if (!bytes) {
-        problems.Add(entry.Key + ": the translation holds " + refused + ", which " +
-                     (codec.CodePage().empty() ? std::string("UTF-8") : codec.CodePage()) +
-                     " cannot hold");
+        report.Problem(message.StrLine, "encoding", entry.Key,
+                       "the translation holds " + refused + ", which " +
+                           (codec.CodePage().empty() ? std::string("UTF-8") : codec.CodePage()) +
+                           " cannot hold");
         continue;
       }
       text = *bytes;
-      for (const std::string& difference : CompareTranslation(rec.Str, text)) {
+      for (TCheckFinding& finding :
+           CheckTranslation(FromPoText(message.Id, rec.Str), translation, selection)) {
         if (options.Strict) {
-          problems.Add(entry.Key + ": " + difference);
+          report.Problem(message.StrLine, finding.Check, entry.Key, std::move(finding.Message));
         } else {
-          output.Err << options.Po << ": " << entry.Key << ": " << difference << "\n";
+          report.Note(message.StrLine, finding.Check, entry.Key, std::move(finding.Message));
           ++reported;
         }
       }
     }
-    std::optional<TFontNotation> font = CommentFont(message.Comments, entry.Key, codec, problems);
+    std::optional<TFontNotation> font =
+        CommentFont(message, message.Comments, entry.Key, codec, report);
     const TLangCatalog::TEntry* other =
         translatedCatalog ? translatedCatalog->Find(entry.Key) : nullptr;
     if (!font && other)
       font = FontNotationOf(*translated, translated->Idents(other->Position).Font);
-    if (!font) font = CommentFont(message.ExtractedComments, entry.Key, codec, problems);
+    if (!font) font = CommentFont(message, message.ExtractedComments, entry.Key, codec, report);
     const std::uint16_t number =
-        font ? FontNumber(out, *font, rec.Font, entry.Key, problems) : rec.Font;
+        font ? FontNumber(out, *font, rec.Font, message, entry.Key, report) : rec.Font;
     out.SetEntry(entry.Position, std::move(text), number);
   }
-  problems.RaiseIfAny("cannot write " + options.Output + ":");
+  report.RaiseIfProblems("cannot write " + options.Output);
+  report.Close();
   out.Save();
   output.Err << options.Output << ": " << matched.size() - static_cast<std::size_t>(kept)
              << " translations, " << kept << " base texts kept";

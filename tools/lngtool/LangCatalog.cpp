@@ -47,8 +47,14 @@ TLangCatalog::TLangCatalog(const TvLangFile& file) {
       FRepeated.push_back(i);
       continue;
     }
+    for (const std::string& other : entry.OtherKeys) FByOtherKey.emplace(other, FEntries.size());
     FEntries.push_back(std::move(entry));
   }
+}
+
+const TLangCatalog::TEntry* TLangCatalog::FindByOtherKey(std::string_view key) const {
+  const auto found = FByOtherKey.find(std::string(key));
+  return found == FByOtherKey.end() ? nullptr : &FEntries[found->second];
 }
 
 const TLangCatalog::TEntry* TLangCatalog::Find(std::string_view key) const {

@@ -31,6 +31,8 @@ class TLangCatalog {
   const std::vector<TEntry>& Entries() const { return FEntries; }
   // The entry under `key`, or null; form names and paths ignore letter case as in the index.
   const TEntry* Find(std::string_view key) const;
+  // The entry that `key` names as one of its further index pairs (OtherKeys), or null.
+  const TEntry* FindByOtherKey(std::string_view key) const;
   // Table positions of entries whose key an earlier entry has already (a repeated identifier).
   const std::vector<int>& Repeated() const { return FRepeated; }
 
@@ -41,6 +43,7 @@ class TLangCatalog {
 
   std::vector<TEntry> FEntries;
   std::map<std::string, std::size_t, TKeyLess> FByKey;
+  std::map<std::string, std::size_t, TKeyLess> FByOtherKey;
   std::vector<int> FRepeated;
 };
 

@@ -1,5 +1,6 @@
 #include "tools/lngtool/LangDocument.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace vessa::lngtool {
@@ -20,6 +21,14 @@ void TLangDocument::SetEntry(int position, std::string str, std::uint16_t font) 
   TvIdentRec& rec = FIdents.Records()[static_cast<std::size_t>(position)];
   rec.Str = std::move(str);
   rec.Font = font;
+}
+
+std::size_t TLangDocument::TextOffset(int position) const {
+  if (position < 0 || position >= IdentCount() || FBytes.Data == nullptr) return 0;
+  const std::string_view text = IdentTable().At(position).Str.Bytes();
+  const auto start = reinterpret_cast<std::uintptr_t>(FBytes.Data.get());
+  const auto at = reinterpret_cast<std::uintptr_t>(text.data());
+  return at >= start && at < start + FBytes.Size ? at - start : 0;
 }
 
 }  // namespace vessa::lngtool

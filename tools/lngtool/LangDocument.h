@@ -1,10 +1,11 @@
 #pragma once
 
 // A language file as lngtool reads and builds it: the editable kind, loaded from bytes
-// without touching the disk, with three operations design-time capture never needs. Fonts
+// without touching the disk, with the operations design-time capture never needs. Fonts
 // and entries are appended exactly as given (an equal font or an identifier out of order is
 // kept, not merged or moved), so that a file can be rebuilt byte for byte.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -27,6 +28,9 @@ class TLangDocument : public TvLangFileEdit {
   // Replaces the string and font number of the entry at `position`; raises EListError
   // outside the table.
   void SetEntry(int position, std::string str, std::uint16_t font);
+  // The byte offset in the file last loaded of the text of the entry at `position`, for
+  // reports that say where a text lies; 0 when the text is not among those bytes.
+  std::size_t TextOffset(int position) const;
 };
 
 }  // namespace vessa::lngtool

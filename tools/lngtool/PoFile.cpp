@@ -24,9 +24,24 @@ struct TPoReport {
   std::vector<std::string> Errors;
   std::vector<std::string> Warnings;
   std::jmp_buf* Fatal = nullptr;
+  // The file in memory the library reads or writes, and the file the user named, which the
+  // messages name instead.
+  std::string CopyPath;
+  std::string ShownPath;
 };
 
 TPoReport* ActiveReport = nullptr;
+
+// `text` with the copy's path, wherever the library wrote it, replaced by the user's.
+std::string Shown(std::string text) {
+  const std::string& copy = ActiveReport->CopyPath;
+  if (copy.empty()) return text;
+  for (auto at = text.find(copy); at != std::string::npos;
+       at = text.find(copy, at + ActiveReport->ShownPath.size())) {
+    text.replace(at, copy.size(), ActiveReport->ShownPath);
+  }
+  return text;
+}
 
 std::string Located(const char* filename, std::size_t lineno, const char* text) {
   std::string where;
@@ -37,7 +52,7 @@ std::string Located(const char* filename, std::size_t lineno, const char* text) 
   }
   std::string message = text;
   while (!message.empty() && message.back() == '\n') message.pop_back();
-  return where + message;
+  return Shown(where + message);
 }
 
 void Record(int severity, const char* filename, std::size_t lineno, const char* text) {
@@ -120,6 +135,19 @@ class TMemoryFile {
   TMemoryFile& operator=(const TMemoryFile&) = delete;
 
   std::string Path() const { return "/proc/self/fd/" + std::to_string(FHandle); }
+  // Writes `bytes` at the file's position.
+  void Append(const std::vector<std::uint8_t>& bytes) const {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      const ssize_t n = ::write(FHandle, bytes.data() + done, bytes.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        throw ELngTool("cannot make a file in memory: " + SystemErrorText(n < 0 ? errno : ENOSPC),
+                       ExitError);
+      }
+      done += static_cast<std::size_t>(n);
+    }
+  }
   std::vector<std::uint8_t> Contents() const {
     return TFileStream(Path(), TFileMode::OpenRead).ReadToEnd();
   }
@@ -128,13 +156,26 @@ class TMemoryFile {
   int FHandle;  // owned
 };
 
+// A file that gettext's reader would refuse with a syntax error that does not say why.
+void RefuseOtherKinds(const std::string& path, std::string_view text) {
+  if (text.starts_with("\xEF\xBB\xBF")) {
+    throw ELngTool(path +
+                       ":1: the file begins with a byte-order mark (EF BB BF), which gettext's "
+                       "tools do not read; save it as UTF-8 without one",
+                   ExitError);
+  }
+  if (LooksLikeLanguageFile(text)) {
+    throw ELngTool(path + ": a language file, where a PO file was expected", ExitError);
+  }
+}
+
 }  // namespace
 
 bool FindCommentField(const std::string& comments, const std::string& name, std::string& value) {
   std::istringstream lines(comments);
   for (std::string line; std::getline(lines, line);) {
     const std::string trimmed = Trimmed(line);
-    if (trimmed.size() > name.size() && trimmed.compare(0, name.size(), name) == 0 &&
+    if (trimmed.size() > name.size() && AnsiSameText(trimmed.substr(0, name.size()), name) &&
         trimmed[name.size()] == ':') {
       value = Trimmed(std::string_view(trimmed).substr(name.size() + 1));
       return true;
@@ -154,7 +195,8 @@ TPoFile::TPoFile(const std::string& header, bool fuzzyHeader)
   po_message_insert(FAppender, message);
 }
 
-TPoFile::TPoFile(TPoFile&& other) noexcept : FFile(other.FFile), FAppender(other.FAppender) {
+TPoFile::TPoFile(TPoFile&& other) noexcept
+    : FFile(other.FFile), FAppender(other.FAppender), FLines(std::move(other.FLines)) {
   other.FFile = nullptr;
   other.FAppender = nullptr;
 }
@@ -165,18 +207,27 @@ TPoFile::~TPoFile() {
 }
 
 TPoFile TPoFile::Read(const std::string& path, std::vector<std::string>& warnings) {
-  ReadWholeFile(path);  // a missing or locked file fails here with the run time's message
+  // Read once, as every input is (a missing or locked file fails here with the run time's
+  // message, a pipe gives its content once); the library reads a copy in memory.
+  const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  RefuseOtherKinds(path, text);
+  const TMemoryFile copy;
+  copy.Append(bytes);
   TPoReport report;
+  report.CopyPath = copy.Path();
+  report.ShownPath = path;
   po_file_t file;
   {
     TReportScope scope(report);
-    file = GuardedRead(path.c_str());
+    file = GuardedRead(report.CopyPath.c_str());
   }
   warnings.insert(warnings.end(), report.Warnings.begin(), report.Warnings.end());
   if (file == nullptr && report.Errors.empty()) report.Errors.push_back(path + ": cannot be read");
   // A file that had errors is not taken, even when the reader gave one back.
   TPoFile result(file);
   if (!report.Errors.empty()) throw ELngTool(JoinLines(report.Errors), ExitError);
+  result.FLines = ScanPoMessages(text);
   const std::string charset = Charset(result.HeaderField("Content-Type"));
   if (!charset.empty() && !AnsiSameText(charset, "UTF-8") && charset != "CHARSET") {
     throw ELngTool(path + ": the PO file is in " + charset +
@@ -184,6 +235,12 @@ TPoFile TPoFile::Read(const std::string& path, std::vector<std::string>& warning
                    ExitError);
   }
   return result;
+}
+
+bool TPoFile::HasHeader() const {
+  const std::unique_ptr<char, decltype(&std::free)> header(
+      const_cast<char*>(po_file_domain_header(FFile, nullptr)), &std::free);
+  return header != nullptr;
 }
 
 std::string TPoFile::HeaderField(const std::string& field) const {
@@ -201,11 +258,22 @@ std::string TPoFile::HeaderField(const std::string& field) const {
 std::vector<TPoMessage> TPoFile::Messages() const {
   std::vector<TPoMessage> messages;
   po_message_iterator_t iterator = po_message_iterator(FFile, nullptr);
+  // The scan and the library count the same messages in the same order; should they ever
+  // disagree, no line is given rather than a wrong one.
+  std::size_t index = 0;
   while (po_message_t message = po_next_message(iterator)) {
+    if (po_message_is_obsolete(message)) continue;
+    const TPoMessageLines* lines = index < FLines.size() ? &FLines[index] : nullptr;
+    ++index;
     const char* context = po_message_msgctxt(message);
     const std::string id = po_message_msgid(message);
-    if (po_message_is_obsolete(message) || (context == nullptr && id.empty())) continue;
+    if (context == nullptr && id.empty()) continue;
     TPoMessage item;
+    if (lines != nullptr) {
+      item.Line = lines->Line;
+      item.StrLine = lines->StrLine;
+      item.ZeroByteIn = lines->ZeroByteIn;
+    }
     item.HasContext = context != nullptr;
     item.Context = context != nullptr ? context : "";
     item.Id = id;
@@ -217,6 +285,9 @@ std::vector<TPoMessage> TPoFile::Messages() const {
     messages.push_back(std::move(item));
   }
   po_message_iterator_free(iterator);
+  if (index != FLines.size()) {
+    for (TPoMessage& message : messages) message.Line = message.StrLine = 0;
+  }
   return messages;
 }
 
@@ -245,10 +316,12 @@ void TPoFile::Write(const std::string& path) const {
   // made in memory and saved as every other output is.
   const TMemoryFile text;
   TPoReport report;
+  report.CopyPath = text.Path();
+  report.ShownPath = path;
   bool written;
   {
     TReportScope scope(report);
-    written = GuardedWrite(FFile, text.Path().c_str());
+    written = GuardedWrite(FFile, report.CopyPath.c_str());
   }
   if (!written || !report.Errors.empty()) {
     throw ELngTool(path + ": cannot be written: " + JoinLines(report.Errors), ExitError);

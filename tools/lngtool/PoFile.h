@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/lngtool/PoScan.h"
+
 namespace vessa::lngtool {
 
 // One message as read from a PO file.
@@ -22,9 +24,13 @@ struct TPoMessage {
   bool CFormat = false;           // flagged "c-format": msgfmt checks its printf markers
   std::string ExtractedComments;  // the "#." lines, joined by line breaks
   std::string Comments;           // the translator's "# " lines, joined by line breaks
+  std::size_t Line = 0;           // where the message starts in the file; 0 when not read
+  std::size_t StrLine = 0;        // where its msgstr starts; 0 when not read
+  std::string ZeroByteIn;         // "msgstr" (or another keyword) when it holds "\000"
 };
 
-// The first value of a comment line "name: value" in `comments`, or nothing.
+// The first value of a comment line "name: value" in `comments`, the name in any letter case,
+// or nothing.
 bool FindCommentField(const std::string& comments, const std::string& name, std::string& value);
 
 class TPoFile {
@@ -37,10 +43,13 @@ class TPoFile {
   TPoFile& operator=(const TPoFile&) = delete;
 
   // Reads `path`, which must be UTF-8. Raises ELngTool (exit 2) with every syntax error the
-  // reader reports, each as "path:line: message"; warnings go to `warnings`.
+  // reader reports, each as "path:line: message", and for a file that begins with a
+  // byte-order mark or is a language file; warnings go to `warnings`.
   static TPoFile Read(const std::string& path, std::vector<std::string>& warnings);
   TPoFile(TPoFile&& other) noexcept;
 
+  // Whether the file has a header entry (the message with an empty msgid and no msgctxt).
+  bool HasHeader() const;
   // The value of a header field, or an empty text when the header lacks it.
   std::string HeaderField(const std::string& field) const;
   // The messages after the header, without obsolete ones, in file order.
@@ -57,6 +66,7 @@ class TPoFile {
 
   po_file_t FFile = nullptr;                  // owned
   po_message_iterator_t FAppender = nullptr;  // owned; stands at the end, where Add inserts
+  std::vector<TPoMessageLines> FLines;        // of a file read, in file order
 };
 
 }  // namespace vessa::lngtool

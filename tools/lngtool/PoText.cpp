@@ -1,8 +1,16 @@
 #include "tools/lngtool/PoText.h"
 
+#include "platform/runtime/Text.h"
+#include "tools/lngtool/PoFile.h"
 #include "tools/lngtool/TextCodec.h"
 
 namespace vessa::lngtool {
+
+bool IsEmptyOnPurpose(const TPoMessage& message) {
+  std::string value;
+  return message.Str.empty() && FindCommentField(message.Comments, "translation", value) &&
+         AnsiSameText(value, "empty");
+}
 
 bool HasOnlyCrLfBreaks(std::string_view text) {
   bool any = false;

@@ -5,6 +5,10 @@
 // show it as a stray character). A text whose every line break is CR LF is written with
 // plain LF line breaks, and a translation of such a text gets its LF line breaks turned back
 // into CR LF. A text that mixes other line breaks is written as it is.
+//
+// An empty msgstr means "not translated yet" to gettext and every PO editor. A translation
+// left empty on purpose is an empty msgstr with the translator's comment "translation: empty",
+// which msgmerge, msgcat and the editors keep with the message.
 
 #include <optional>
 #include <string>
@@ -13,6 +17,12 @@
 namespace vessa::lngtool {
 
 class TTextCodec;
+struct TPoMessage;
+
+// The translator's comment line of a translation left empty on purpose.
+inline constexpr const char* kEmptyTranslationComment = "translation: empty";
+// Whether `message` is a translation left empty on purpose: an empty msgstr with that comment.
+bool IsEmptyOnPurpose(const TPoMessage& message);
 
 // Whether every line break of `text` is CR LF, and it has at least one.
 bool HasOnlyCrLfBreaks(std::string_view text);

@@ -159,28 +159,34 @@ void Declare(CLI::App& app, TStatsOptions& options) {
 int Run(const TStatsOptions& options, TToolOutput& output) {
   const auto base = LoadLangFile(options.Base);
   const TLangCatalog baseCatalog(*base);
+  // Every file is read before the table starts, so that a file that cannot be read leaves
+  // no half table behind its message.
+  std::vector<TStats> rows;
+  std::vector<std::string> poSentences;
+  for (const std::string& path : options.Others) {
+    if (IsPoFile(path)) {
+      std::vector<std::string> warnings;
+      const std::vector<TPoMessage> messages = TPoFile::Read(path, warnings).Messages();
+      for (const std::string& warning : warnings) output.Err << "warning: " << warning << "\n";
+      rows.push_back(CountPoFile(*base, baseCatalog, messages));
+      poSentences.push_back(path + ": " + MsgfmtSentence(CountAsMsgfmt(messages)));
+    } else {
+      rows.push_back(CountLangFile(*base, baseCatalog, *LoadLangFile(path)));
+    }
+  }
   std::size_t width = 4;
   for (const std::string& other : options.Others) width = std::max(width, other.size());
   std::ostream& out = output.Out;
   out << std::left << std::setw(static_cast<int>(width)) << "File" << std::right
       << "  Entries  Translated  Same  Fuzzy  Untranslated  Missing  Extra  Percent\n";
-  std::vector<std::string> poSentences;
-  for (const std::string& path : options.Others) {
-    TStats stats;
-    if (IsPoFile(path)) {
-      std::vector<std::string> warnings;
-      const std::vector<TPoMessage> messages = TPoFile::Read(path, warnings).Messages();
-      for (const std::string& warning : warnings) output.Err << "warning: " << warning << "\n";
-      stats = CountPoFile(*base, baseCatalog, messages);
-      poSentences.push_back(path + ": " + MsgfmtSentence(CountAsMsgfmt(messages)));
-    } else {
-      stats = CountLangFile(*base, baseCatalog, *LoadLangFile(path));
-    }
-    out << std::left << std::setw(static_cast<int>(width)) << path << std::right << "  "
-        << std::setw(7) << stats.Entries << "  " << std::setw(10) << stats.Translated << "  "
-        << std::setw(4) << stats.Same << "  " << std::setw(5) << Optional(stats.Fuzzy) << "  "
-        << std::setw(12) << Optional(stats.Untranslated) << "  " << std::setw(7) << stats.Missing
-        << "  " << std::setw(5) << stats.Extra << "  " << std::setw(7) << Percent(stats) << "\n";
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const TStats& stats = rows[i];
+    out << std::left << std::setw(static_cast<int>(width)) << options.Others[i] << std::right
+        << "  " << std::setw(7) << stats.Entries << "  " << std::setw(10) << stats.Translated
+        << "  " << std::setw(4) << stats.Same << "  " << std::setw(5) << Optional(stats.Fuzzy)
+        << "  " << std::setw(12) << Optional(stats.Untranslated) << "  " << std::setw(7)
+        << stats.Missing << "  " << std::setw(5) << stats.Extra << "  " << std::setw(7)
+        << Percent(stats) << "\n";
   }
   for (const std::string& sentence : poSentences) out << sentence << "\n";
   return ExitOk;

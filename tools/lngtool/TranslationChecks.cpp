@@ -1,104 +1,88 @@
 #include "tools/lngtool/TranslationChecks.h"
 
-#include "tools/lngtool/FormatMarkers.h"
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <array>
+
+#include "tools/lngtool/Command.h"
+#include "tools/lngtool/TextLayoutChecks.h"
+#include "tools/lngtool/VerbatimChecks.h"
+#include "tools/lngtool/WordingChecks.h"
 
 namespace vessa::lngtool {
 
 namespace {
 
-constexpr std::string_view kSpaces = " \t";
+constexpr std::array<TTranslationCheck, 14> kChecks{{
+    {"accelerators", "as many accelerator marks (&) as the base", CheckAccelerators},
+    {"printf", "the printf markers of the base, each the same, in order", CheckPrintf},
+    {"qt-markers", "Qt's markers (%1, %L1, %n) of the base, in any order", CheckQtMarkers},
+    {"newlines", "as many line breaks, at the start and end where the base has them",
+     CheckNewlines},
+    {"tabs", "as many tabs inside the text", CheckTabs},
+    {"start-whitespace", "the same white space at the start", CheckStartWhitespace},
+    {"end-whitespace", "the same white space at the end", CheckEndWhitespace},
+    {"tags", "the tags of rich text, in any order", CheckTags},
+    {"urls", "the same URLs", CheckUrls},
+    {"emails", "the same e-mail addresses", CheckEmails},
+    {"numbers", "the same numbers", CheckNumbers},
+    {"brackets", "as many brackets of each kind", CheckBrackets},
+    {"double-words", "no word written twice in a row", CheckDoubleWords},
+    {"end-punctuation", "the same kind of punctuation at the end", CheckEndPunctuation},
+}};
 
-// Marks written as `mark` alone; a doubled mark is a literal character and no mark.
-int CountSingleMarks(std::string_view text, char mark) {
-  int count = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != mark) continue;
-    if (i + 1 < text.size() && text[i + 1] == mark) {
-      ++i;
-    } else {
-      ++count;
-    }
+std::string CheckNames() {
+  std::string names;
+  for (const TTranslationCheck& check : kChecks) {
+    names += (names.empty() ? "" : ", ") + std::string(check.Name);
   }
-  return count;
-}
-
-std::string_view LeadingSpaces(std::string_view text) {
-  return text.substr(0, std::min(text.find_first_not_of(kSpaces), text.size()));
-}
-
-std::string_view TrailingSpaces(std::string_view text) {
-  const auto last = text.find_last_not_of(kSpaces);
-  return last == std::string_view::npos ? text : text.substr(last + 1);
-}
-
-void CompareCounts(std::vector<std::string>& differences, const char* what, int base,
-                   int translation) {
-  if (base == translation) return;
-  differences.push_back(std::string(what) + ": " + std::to_string(base) + " in the base, " +
-                        std::to_string(translation) + " in the translation");
-}
-
-// A run of spaces and tabs in quotes, tabs as \t.
-std::string QuoteSpaces(std::string_view run) {
-  std::string text = "\"";
-  for (const char c : run) text += c == '\t' ? "\\t" : " ";
-  return text + "\"";
-}
-
-void CompareSpaces(std::vector<std::string>& differences, const char* where, std::string_view base,
-                   std::string_view translation) {
-  if (base == translation) return;
-  differences.push_back(std::string(where) + " spaces changed: " + QuoteSpaces(base) +
-                        " in the base, " + QuoteSpaces(translation) + " in the translation");
-}
-
-bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
-
-void CompareEdgeBreaks(std::vector<std::string>& differences, const char* where, bool base,
-                       bool translation) {
-  if (base == translation) return;
-  differences.push_back(
-      std::string("a line break at the ") + where + ": " +
-      (base ? "in the base, not in the translation" : "in the translation, not in the base"));
+  return names;
 }
 
 }  // namespace
 
-int CountAccelerators(std::string_view text) { return CountSingleMarks(text, '&'); }
+std::span<const TTranslationCheck> TranslationChecks() { return kChecks; }
 
-int CountLineBreaks(std::string_view text) {
-  int count = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r') {
-      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      ++count;
-    } else if (text[i] == '\n') {
-      ++count;
+TCheckSelection::TCheckSelection(const std::vector<std::string>& ignored) : FIgnored(ignored) {
+  for (const std::string& name : ignored) {
+    const bool known = std::any_of(kChecks.begin(), kChecks.end(),
+                                   [&](const TTranslationCheck& c) { return c.Name == name; });
+    if (!known) {
+      throw ELngTool("--ignore: no check is named \"" + name + "\"; the checks are " + CheckNames(),
+                     ExitError);
     }
   }
-  return count;
 }
 
-std::vector<std::string> CompareTranslation(std::string_view base, std::string_view translation) {
-  std::vector<std::string> differences;
-  CompareCounts(differences, "accelerators (&)", CountAccelerators(base),
-                CountAccelerators(translation));
-  const std::vector<std::string> markers = CompareFormatMarkers(base, translation);
-  differences.insert(differences.end(), markers.begin(), markers.end());
-  CompareCounts(differences, "line breaks", CountLineBreaks(base), CountLineBreaks(translation));
-  if (!base.empty() && !translation.empty()) {
-    CompareEdgeBreaks(differences, "start", IsLineBreak(base.front()),
-                      IsLineBreak(translation.front()));
-    CompareEdgeBreaks(differences, "end", IsLineBreak(base.back()),
-                      IsLineBreak(translation.back()));
+bool TCheckSelection::Runs(std::string_view name) const {
+  return std::find(FIgnored.begin(), FIgnored.end(), name) == FIgnored.end();
+}
+
+std::vector<TCheckFinding> CheckTranslation(std::string_view base, std::string_view translation,
+                                            const TCheckSelection& selection) {
+  std::vector<TCheckFinding> findings;
+  if (translation.empty()) return findings;  // left empty on purpose
+  const TCheckedTexts texts{base, translation};
+  std::vector<std::string> found;
+  for (const TTranslationCheck& check : kChecks) {
+    if (!selection.Runs(check.Name)) continue;
+    found.clear();
+    check.Run(texts, found);
+    for (std::string& message : found) findings.push_back({check.Name, std::move(message)});
   }
-  // A text of spaces alone has the same run at both ends; it is reported once.
-  CompareSpaces(differences, "leading", LeadingSpaces(base), LeadingSpaces(translation));
-  if (base.find_first_not_of(kSpaces) != std::string_view::npos ||
-      translation.find_first_not_of(kSpaces) != std::string_view::npos) {
-    CompareSpaces(differences, "trailing", TrailingSpaces(base), TrailingSpaces(translation));
+  return findings;
+}
+
+void AddIgnoreOption(CLI::App& app, std::vector<std::string>& ignored) {
+  std::string help =
+      "Do not run the check NAME (given several times, or as names joined by commas). The checks: ";
+  for (const TTranslationCheck& check : kChecks) {
+    help += std::string("\n  ") + check.Name + ": " + check.Summary;
   }
-  return differences;
+  app.add_option("--ignore", ignored, help)
+      ->option_text("NAME")
+      ->allow_extra_args(false)
+      ->delimiter(',');
 }
 
 }  // namespace vessa::lngtool

@@ -224,7 +224,8 @@ TEST_F(FormReaderTest, ReadsAFileAndNamesAMissingOne) {
     ReadFormFile(form, (dir / "missing.vfm").string());
     ADD_FAILURE() << "no error";
   } catch (const EFOpenError& e) {
-    EXPECT_EQ(e.Message(), "Cannot open file " + (dir / "missing.vfm").string());
+    EXPECT_EQ(e.Message(),
+              "Cannot open file " + (dir / "missing.vfm").string() + ": No such file or directory");
   }
 }
 

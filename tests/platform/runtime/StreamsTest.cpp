@@ -1,16 +1,20 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/runtime/Streams.h"
 #include "platform/runtime/UnfinishedFiles.h"
@@ -118,14 +122,91 @@ TEST_F(StreamsTest, FileStreamWritesSeeksAndReads) {
             "Stream write error: " + path + ": Bad file descriptor");
 }
 
-TEST_F(StreamsTest, OpeningFailuresNameThePath) {
-  const std::string missing = PathOf("missing.lng");
-  const std::string unreachable = PathOf("no/such/dir.lng");
-  EXPECT_EQ(MessageOf<EFOpenError>([&] { TFileStream(missing, TFileMode::OpenRead); }),
-            "Cannot open file " + missing);
-  EXPECT_EQ(MessageOf<EFCreateError>([&] { TFileStream(unreachable, TFileMode::Create); }),
-            "Cannot create file " + unreachable);
-  EXPECT_FALSE(fs::exists(missing));
+// The message of each of `opens`, or "nothing raised", each run in a child process without
+// root's right to write anywhere: as nobody when the test runs as root.
+std::vector<std::string> MessagesAsUser(const std::vector<std::function<void()>>& opens) {
+  int results[2];
+  if (::pipe(results) != 0) throw std::runtime_error("pipe");
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(results[0]);
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(10);
+    for (const auto& open : opens) {
+      std::string message = "nothing raised";
+      try {
+        open();
+      } catch (const Exception& e) {
+        message = e.Message();
+      }
+      message += "\n";
+      [[maybe_unused]] auto n = ::write(results[1], message.data(), message.size());
+    }
+    ::_exit(0);
+  }
+  ::close(results[1]);
+  std::string text;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(results[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+  ::close(results[0]);
+  ::waitpid(child, nullptr, 0);
+  std::vector<std::string> messages;
+  for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos;
+       start = end + 1) {
+    messages.push_back(text.substr(start, end - start));
+  }
+  return messages;
+}
+
+// Every refusal names the file and says why, in the system's words or by what the file is.
+TEST_F(StreamsTest, RefusalsToOpenOrCreateSayWhy) {
+  // The user that tries must reach the directory; only "locked" is closed to it.
+  ASSERT_EQ(::chmod(FDirectory.Path().c_str(), 0755), 0);
+  fs::create_directory(PathOf("locked"));
+  ASSERT_EQ(::chmod(PathOf("locked").c_str(), 0555), 0);
+  WriteFile(PathOf("readonly.lng"), "kept");
+  ASSERT_EQ(::chmod(PathOf("readonly.lng").c_str(), 0444), 0);
+  WriteFile(PathOf("existing.lng"), "kept");
+  ASSERT_EQ(::mkfifo(PathOf("pipe.lng").c_str(), 0666), 0);
+  ASSERT_EQ(::chmod(PathOf("pipe.lng").c_str(), 0666), 0);  // writable whatever the mask
+  const auto open = [&](const char* name, TFileMode mode) {
+    return [this, name, mode] { TFileStream(PathOf(name), mode); };
+  };
+  const auto save = [&](const char* name) {
+    return [this, name] { TAtomicFileStream{PathOf(name)}; };
+  };
+  const struct {
+    std::function<void()> Open;
+    std::string Message;
+  } cases[] = {
+      {open("missing.lng", TFileMode::OpenRead),
+       "Cannot open file " + PathOf("missing.lng") + ": No such file or directory"},
+      {open("no/dir.lng", TFileMode::Create),
+       "Cannot create file " + PathOf("no/dir.lng") + ": No such file or directory"},
+      {open("existing.lng", TFileMode::CreateNew),
+       "Cannot create file " + PathOf("existing.lng") + ": File exists"},
+      {open("readonly.lng", TFileMode::OpenReadWrite),
+       "Cannot open file " + PathOf("readonly.lng") + ": Permission denied"},
+      // Opened for writing, a pipe would make the stream its own writer: refused at once.
+      {open("pipe.lng", TFileMode::OpenReadWrite),
+       "Cannot open file " + PathOf("pipe.lng") + ": not a regular file"},
+      {open("pipe.lng", TFileMode::Create),
+       "Cannot create file " + PathOf("pipe.lng") + ": not a regular file"},
+      {save("no/dir.lng"),
+       "Cannot create file " + PathOf("no/dir.lng") + ": No such file or directory"},
+      {save("locked/new.lng"),
+       "Cannot create file " + PathOf("locked/new.lng") + ": Permission denied"},
+      {save("readonly.lng"),
+       "Cannot create file " + PathOf("readonly.lng") + ": Permission denied"},
+  };
+  std::vector<std::function<void()>> opens;
+  for (const auto& c : cases) opens.push_back(c.Open);
+  const std::vector<std::string> messages = MessagesAsUser(opens);
+  ASSERT_EQ(messages.size(), std::size(cases)) << "the child could not become nobody";
+  for (std::size_t i = 0; i < messages.size(); ++i) EXPECT_EQ(messages[i], cases[i].Message);
+  EXPECT_EQ(ReadFile(PathOf("readonly.lng")), "kept");
+  EXPECT_EQ(ReadFile(PathOf("existing.lng")), "kept");
+  EXPECT_TRUE(fs::is_empty(PathOf("locked")));
+  EXPECT_EQ(EntryCount(), 4u);
 }
 
 TEST_F(StreamsTest, ReadersShareAFileThatExclusiveOpenersCannotHave) {
@@ -134,12 +215,15 @@ TEST_F(StreamsTest, ReadersShareAFileThatExclusiveOpenersCannotHave) {
   {
     TFileStream first(path, TFileMode::OpenRead);
     EXPECT_EQ(TFileStream(path, TFileMode::OpenRead).ReadToEnd().size(), 7u);
-    EXPECT_THROW(TFileStream(path, TFileMode::OpenReadWrite), EFOpenError);
-    EXPECT_THROW(TFileStream(path, TFileMode::Create), EFCreateError);
+    EXPECT_EQ(MessageOf<EFOpenError>([&] { TFileStream(path, TFileMode::OpenReadWrite); }),
+              "Cannot open file " + path + ": held open by another program");
+    EXPECT_EQ(MessageOf<EFCreateError>([&] { TFileStream(path, TFileMode::Create); }),
+              "Cannot create file " + path + ": held open by another program");
     EXPECT_EQ(ReadFile(path), "content");
   }
   TFileStream editor(path, TFileMode::OpenReadWrite);
-  EXPECT_THROW(TFileStream(path, TFileMode::OpenRead), EFOpenError);
+  EXPECT_EQ(MessageOf<EFOpenError>([&] { TFileStream(path, TFileMode::OpenRead); }),
+            "Cannot open file " + path + ": held open by another program");
 }
 
 TEST_F(StreamsTest, ReadersSayWhatTheyCannotRead) {
@@ -178,7 +262,7 @@ TEST_F(StreamsTest, CreateNewNeverTouchesAnExistingFileButCreateEmptiesAFreeOne)
   const std::string path = PathOf("existing.lng");
   WriteFile(path, "content");
   EXPECT_EQ(MessageOf<EFCreateError>([&] { TFileStream(path, TFileMode::CreateNew); }),
-            "Cannot create file " + path);
+            "Cannot create file " + path + ": File exists");
   EXPECT_EQ(ReadFile(path), "content");
   { TFileStream emptied(path, TFileMode::Create); }
   EXPECT_EQ(ReadFile(path), "");
@@ -247,7 +331,7 @@ TEST_F(StreamsTest, AtomicFileRefusesATargetHeldExclusively) {
   WriteFile(path, "old");
   TFileStream holder(path, TFileMode::OpenReadWrite);
   EXPECT_EQ(MessageOf<EFCreateError>([&] { TAtomicFileStream{path}; }),
-            "Cannot create file " + path);
+            "Cannot create file " + path + ": held open by another program");
   EXPECT_EQ(ReadFile(path), "old");
   EXPECT_EQ(EntryCount(), 1u);
 }
@@ -359,6 +443,83 @@ TEST_F(StreamsTest, AnUnfinishedSaveIsRemovedWhenASignalStopsTheProgram) {
     EXPECT_EQ(EntryCount(), 1u) << "signal " << signal;
     EXPECT_EQ(ReadFile(path), "old");
   }
+}
+
+// A process that begins a save of `path` and waits in the middle of it until it is killed.
+pid_t StartSaveThatWaits(const std::string& path) {
+  int ready[2];
+  if (::pipe(ready) != 0) throw std::runtime_error("pipe");
+  const pid_t child = ::fork();
+  if (child == 0) {
+    try {
+      TAtomicFileStream stream(path);
+      stream.WriteBuffer("partial", 7);
+      [[maybe_unused]] auto n = ::write(ready[1], "y", 1);
+      for (;;) ::pause();
+    } catch (...) {
+      ::_exit(1);
+    }
+  }
+  ::close(ready[1]);
+  char status = 'n';
+  [[maybe_unused]] auto n = ::read(ready[0], &status, 1);
+  ::close(ready[0]);
+  return child;
+}
+
+void Kill(pid_t child) {
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+}
+
+// A process id that no process has: a child's that has ended.
+pid_t GonePid() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+// A save killed outright cannot clean up: the next save of the same target removes what it
+// left, and nothing else: not a save under way in another process, not a file that some
+// process holds, not another target's file, not a name of another shape.
+TEST_F(StreamsTest, TheNextSaveRemovesWhatAKilledSaveLeftAndNothingElse) {
+  const std::string path = PathOf("english.lng");
+  WriteFile(path, "old");
+  Kill(StartSaveThatWaits(path));
+  ASSERT_EQ(EntryCount(), 2u) << "the killed save left nothing to remove";
+  const std::string gone = std::to_string(GonePid());
+  const std::vector<std::string> kept = {
+      "english.lng.vessa-" + gone + "-Held01",                        // held by a lock below
+      "german.lng.vessa-" + gone + "-Other1",                         // another target's
+      "english.lng.vessa-" + gone + "-Short",                         // not the pattern's shape
+      "english.lng.vessa-" + gone + "-abc-12",                        // nor this
+      "english.lng.vessa-notes",                                      // a name of the user's
+      "english.lng.vessa-" + std::to_string(::getpid()) + "-Mine01",  // this process's own
+  };
+  for (const std::string& name : kept) WriteFile(PathOf(name), "x");
+  const int holder = ::open(PathOf(kept[0]).c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+  const pid_t running = StartSaveThatWaits(path);
+  const auto save = [&](const char* content) {
+    TAtomicFileStream stream(path);
+    stream.WriteBuffer(content, static_cast<std::int64_t>(std::strlen(content)));
+    stream.Commit();
+  };
+  save("new");
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(FDirectory.Path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  // The target, the files kept and the running save's file.
+  EXPECT_EQ(names.size(), kept.size() + 2) << ::testing::PrintToString(names);
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(PathOf(name))) << name;
+  EXPECT_EQ(ReadFile(path), "new");
+  // Killed in turn, the running save's file goes with the next save.
+  Kill(running);
+  save("newer");
+  EXPECT_EQ(EntryCount(), kept.size() + 1);
+  ::close(holder);
 }
 
 }  // namespace
