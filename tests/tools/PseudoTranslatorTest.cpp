@@ -95,13 +95,18 @@ TEST(PseudoTranslatorTest, PassesTheTranslatorsChecks) {
       "See www.example.org/x?a=1&b=2.",
       "(a) [b] {c}",
       "Mail me@x.org!",
+      "(see http://x.org/a)",
+      "Bye bye",
+      "File: %1 (%2 bytes).",
   };
   for (const int expansion : {0, 40, 300}) {
     for (const TPseudoStyle style : {TPseudoStyle::Accented, TPseudoStyle::Bidi}) {
       for (const char* text : texts) {
         const std::string pseudo = Pseudo(text, {.Expansion = expansion, .Style = style});
         SCOPED_TRACE(std::string(text) + " -> " + pseudo);
-        EXPECT_EQ(CompareTranslation(text, pseudo), std::vector<std::string>{});
+        for (const TCheckFinding& finding : CheckTranslation(text, pseudo)) {
+          ADD_FAILURE() << finding.Check << ": " << finding.Message;
+        }
         EXPECT_NE(pseudo, text);
       }
     }

@@ -8,6 +8,7 @@
 #include "tools/lngtool/Command.h"
 #include "tools/lngtool/FormatMarkers.h"
 #include "tools/lngtool/TextCodec.h"
+#include "tools/lngtool/TextParts.h"
 
 namespace vessa::lngtool {
 
@@ -23,15 +24,6 @@ constexpr char kPadding = '~';
 constexpr int kPaddingWord = 7;
 constexpr std::string_view kRightToLeftOverride = "\u202E";
 constexpr std::string_view kPopDirectionalFormatting = "\u202C";
-// Entities are short; a longer run before a ';' is text.
-constexpr std::size_t kLongestEntity = 32;
-// How links begin; a link, like an e-mail address, is kept as it is so that it still leads
-// where it did.
-constexpr std::array<std::string_view, 6> kLinkStarts{"http://", "https://", "ftp://",
-                                                      "file://", "mailto:",  "www."};
-// Punctuation that ends the sentence around a link rather than the link.
-constexpr std::string_view kSentenceEnd = ".,:;!?)";
-
 // The accented form of each English letter, chosen to stay readable.
 constexpr std::array<std::string_view, 26> kAccentedUpper = {
     "Å", "Ɓ", "Ç", "Ð", "É", "Ƒ", "Ĝ", "Ĥ", "Î", "Ĵ", "Ķ", "Ļ", "Ṁ",
@@ -41,10 +33,6 @@ constexpr std::array<std::string_view, 26> kAccentedLower = {
     "ñ", "ö", "þ", "ǫ", "ŕ", "š", "ţ", "û", "ṽ", "ŵ", "ẋ", "ý", "ž"};
 
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsHexDigit(char c) {
-  return IsAsciiDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
 bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
 bool IsEdgeSpace(char c) { return c == ' ' || c == '\t' || IsLineBreak(c); }
 
@@ -63,34 +51,16 @@ std::size_t CodePointEnd(std::string_view text, std::size_t at) {
 }
 
 // The end of the tag ("<b>", "</p>", "<br/>", "<!-- -->") that starts at `at`, or 0. A '<'
-// that no letter, '/', '!' or '?' follows, or whose line has no '>', is text ("a < b").
+// that no letter, '/', '!' or '?' follows, or that no '>' closes, is text ("a < b").
 std::size_t TagEnd(std::string_view text, std::size_t at) {
   if (text[at] != '<' || at + 1 >= text.size()) return 0;
   const char first = text[at + 1];
   if (!IsAsciiLetter(first) && first != '/' && first != '!' && first != '?') return 0;
   for (std::size_t i = at + 1; i < text.size(); ++i) {
     if (text[i] == '>') return i + 1;
-    if (text[i] == '<' || IsLineBreak(text[i])) return 0;
+    if (text[i] == '<') return 0;
   }
   return 0;
-}
-
-// The end of the entity ("&quot;", "&#39;", "&#x2014;") that starts at `at`, or 0.
-std::size_t EntityEnd(std::string_view text, std::size_t at) {
-  std::size_t i = at + 1;
-  bool (*isNamePart)(char) = [](char c) { return IsAsciiLetter(c) || IsAsciiDigit(c); };
-  if (i < text.size() && text[i] == '#') {
-    ++i;
-    isNamePart = IsAsciiDigit;
-    if (i < text.size() && (text[i] == 'x' || text[i] == 'X')) {
-      ++i;
-      isNamePart = IsHexDigit;
-    }
-  }
-  const std::size_t nameStart = i;
-  while (i < text.size() && i - at < kLongestEntity && isNamePart(text[i])) ++i;
-  if (i == nameStart || i >= text.size() || text[i] != ';') return 0;
-  return i + 1;
 }
 
 // Whether `text` holds a letter or a digit of any script.
@@ -102,26 +72,6 @@ bool HasLetterOrDigit(std::string_view text) {
     if (c >= 0 && u_isalnum(c)) return true;
   }
   return false;
-}
-
-bool EndsAddress(char c) {
-  return c == ' ' || c == '\t' || IsLineBreak(c) || c == '<' || c == '>' || c == '"' || c == '\'';
-}
-
-// The end of the link or e-mail address that starts at `at`, without the punctuation that
-// ends a sentence after it, or 0.
-std::size_t AddressEnd(std::string_view text, std::size_t at) {
-  if (at > 0 && !EndsAddress(text[at - 1])) return 0;
-  std::size_t end = at;
-  while (end < text.size() && !EndsAddress(text[end])) ++end;
-  const std::string_view run = text.substr(at, end - at);
-  const bool link = std::any_of(kLinkStarts.begin(), kLinkStarts.end(),
-                                [&](std::string_view start) { return run.starts_with(start); });
-  const std::size_t atSign = run.find('@');
-  const bool email = atSign != std::string_view::npos && atSign > 0 && atSign + 1 < run.size();
-  if (!link && !email) return 0;
-  while (end > at && kSentenceEnd.find(text[end - 1]) != std::string_view::npos) --end;
-  return end;
 }
 
 // The end of the line break (CR LF, CR or LF) at `at`.
@@ -236,6 +186,13 @@ void TPseudoTranslator::AppendMarked(std::string_view text, bool richText, std::
 void TPseudoTranslator::AppendBody(std::string_view body, std::string& out) const {
   const TFormatMarkers markers = ParseFormatMarkers(body);
   auto marker = markers.Markers.begin();
+  // Links and e-mail addresses stay as they are, so that they still lead where they did.
+  std::vector<TTextPart> addresses = FindUrls(body);
+  const std::vector<TTextPart> emails = FindEmails(body);
+  addresses.insert(addresses.end(), emails.begin(), emails.end());
+  std::sort(addresses.begin(), addresses.end(),
+            [](const TTextPart& a, const TTextPart& b) { return a.Offset < b.Offset; });
+  auto address = addresses.begin();
   std::size_t shown = 0;  // characters the body shows
   // Where the padding goes: after the last piece that shows a letter or digit, so that the
   // punctuation that ends the text ("?", "...") still ends it.
@@ -244,15 +201,22 @@ void TPseudoTranslator::AppendBody(std::string_view body, std::string& out) cons
   std::size_t at = 0;
   while (at < body.size()) {
     while (marker != markers.Markers.end() && marker->Offset < at) ++marker;
+    while (address != addresses.end() && address->Offset < at) ++address;
+    const std::size_t nextAddress = address != addresses.end() ? address->Offset : body.size();
     const char c = body[at];
     const char next = at + 1 < body.size() ? body[at + 1] : '\0';
     std::size_t end = 0;  // of the piece that is copied as it stands
     bool word = false;    // whether the piece shows a letter or digit
-    bool address = false;
+    bool isAddress = false;
     if (marker != markers.Markers.end() && marker->Offset == at) {
       end = at + marker->Text.size();
       shown += marker->Text.size();
       word = true;
+    } else if (nextAddress == at) {
+      end = at + address->Length;
+      shown += address->Length;
+      word = true;
+      isAddress = true;
     } else if ((c == '%' || c == '&') && next == c) {
       end = at + 2;
       ++shown;
@@ -264,24 +228,19 @@ void TPseudoTranslator::AppendBody(std::string_view body, std::string& out) cons
       word = true;
     } else if (c == '&') {
       // An entity stays whole; an accelerator keeps the key it names.
-      end = EntityEnd(body, at);
-      const bool keyFollows = end == 0 && at + 1 < body.size() && !IsLineBreak(next);
-      if (end == 0) end = keyFollows ? CodePointEnd(body, at + 1) : at + 1;
+      const std::size_t entity = EntityLength(body, at);
+      const bool keyFollows = entity == 0 && at + 1 < body.size() && !IsLineBreak(next);
+      end = entity != 0 ? at + entity : keyFollows ? CodePointEnd(body, at + 1) : at + 1;
       word = keyFollows;
       ++shown;
     } else if (const std::size_t tagEnd = TagEnd(body, at); tagEnd != 0) {
       end = tagEnd;
-    } else if (const std::size_t addressEnd = AddressEnd(body, at); addressEnd != 0) {
-      end = addressEnd;
-      shown += end - at;
-      word = true;
-      address = true;
     } else if (IsLineBreak(c)) {
       // Only rich text keeps line breaks inside its marks; they are layout of its source.
       end = LineBreakEnd(body, at);
     } else if (IsAsciiLetter(c)) {
       end = at;
-      while (end < body.size() && IsAsciiLetter(body[end])) ++end;
+      while (end < nextAddress && IsAsciiLetter(body[end])) ++end;
       AppendLetters(body.substr(at, end - at), out);
       shown += end - at;
       wordEnd = out.size();
@@ -296,7 +255,7 @@ void TPseudoTranslator::AppendBody(std::string_view body, std::string& out) cons
     out += body.substr(at, end - at);
     if (word) {
       wordEnd = out.size();
-      afterAddress = address;
+      afterAddress = isAddress;
     }
     at = end;
   }
