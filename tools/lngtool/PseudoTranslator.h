@@ -14,9 +14,10 @@
 // What the translators' checks compare stays as it is (TranslationChecks.h): format markers
 // (FormatMarkers.h), accelerators ('&' and the character after it, so the key stays; "&&"),
 // HTML entities ("&quot;", "&#39;"), rich-text tags ("<b>", "</p>"), links and e-mail
-// addresses (as TextParts.h finds them), digits, brackets, line breaks, the punctuation that ends
-// the text, and the spaces, line breaks and tags at both ends, which stay outside the marks. A text
-// with no letter or digit (empty, spaces, the menu separator "-", "...") stays as it is.
+// addresses (as TextParts.h finds them), digits, brackets, line breaks, the punctuation that
+// ends the text, and the spaces, line breaks and tags at both ends, which stay outside the
+// marks. A text with no letter or digit (empty, spaces, the menu separator "-", "...") stays
+// as it is.
 
 #include <array>
 #include <string>
