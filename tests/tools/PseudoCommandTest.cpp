@@ -35,13 +35,13 @@ TEST_F(PseudoCommandTest, ChangesEveryTextAndKeepsEverythingElse) {
     EXPECT_EQ(pseudo.Idents(i).Ident, english.Idents(i).Ident);
     EXPECT_EQ(pseudo.Idents(i).Font, english.Idents(i).Font);
   }
-  EXPECT_EQ(pseudo.Idents(0).Str, "[Ṁåîñ ŵîñðöŵ~~~~~]");
+  EXPECT_EQ(pseudo.Idents(0).Str, "⟦Ṁåîñ ŵîñðöŵ~~~~~⟧");
   EXPECT_EQ(pseudo.Idents(3).Str, "");           // an empty text shows nothing to mark
-  EXPECT_EQ(pseudo.Idents(4).Str, "[Ǫûîţ?~~]");  // a message too
-  EXPECT_EQ(pseudo.Idents(5).Str, "<b>[%1</b> öƒ %2 &amp; &Néẋţ~~~~~~] ");
+  EXPECT_EQ(pseudo.Idents(4).Str, "⟦Ǫûîţ~~?⟧");  // a message too
+  EXPECT_EQ(pseudo.Idents(5).Str, "<b>⟦%1</b> öƒ %2 &amp; &Néẋţ~~~~~~⟧ ");
   // Texts lie in the string pool, which has no length bytes: a pseudo text may outgrow the
   // 255 bytes of the format's byte strings.
-  EXPECT_EQ(pseudo.Idents(7).Str.size(), 1 + 200 * 3 + 80 + 1);
+  EXPECT_EQ(pseudo.Idents(7).Str.size(), 3 + 200 * 3 + 80 + 3);
 }
 
 // What a translator's tools and our own checks would say of a translation, they say of the
@@ -99,7 +99,7 @@ TEST_F(PseudoCommandTest, RefusesBadInputAndOptions) {
   ASSERT_EQ(Run({"pseudo", latin1, "-o", File("out.lng"), "--codepage", "windows-1252"}).Code, 0);
   TLangDocument out(File("out.lng"));
   out.LoadFromBytes(Read("out.lng"));
-  EXPECT_EQ(out.Idents(0).Str, "[\xc7\xe5\x83\xe9~~]");
+  EXPECT_EQ(out.Idents(0).Str, "\xab\xc7\xe5\x83\xe9~~\xbb");
 }
 
 }  // namespace

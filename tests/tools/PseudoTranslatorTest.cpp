@@ -22,23 +22,27 @@ TEST(PseudoTranslatorTest, MarksAccentsAndLengthensKeepingWhatTheProgramReads) {
     const char* Text;
     const char* Pseudo;
   } cases[] = {
-      {"Save", "[Šåṽé~~]"},
-      {"&Open", "[&Oþéñ~~]"},  // the key stays
-      {"Fish && Chips", "[Ƒîšĥ && Çĥîþš~~~~~]"},
-      {"  Name: ", "  [Ñåɱé:~~] "},
-      {"\nTotal\t", "\n[Ţöţåļ~~]\t"},
-      {"%d of %s files", "[%d öƒ %s ƒîļéš~~~~~~]"},
-      {"%%d is %1", "[%%ð îš %1~~~~]"},  // "%%" is a percent sign; the 'd' after it is text
-      {"100% sure", "[100% šûŕé~~~~]"},
-      {"Line one\r\nLine two", "[Ļîñé öñé~~~~]\r\n[Ļîñé ţŵö~~~~]"},
-      {"Apple\r\n-\r\n Pear \r\n", "[Åþþļé~~]\r\n-\r\n [Þéåŕ~~] \r\n"},  // list items
-      {"Say &quot;hi&quot; &#39;x&#x27;", "[Šåý &quot;ĥî&quot; &#39;ẋ&#x27;~~~~~]"},
-      {"<b>Bold</b> text", "<b>[Ɓöļð</b> ţéẋţ~~~~]"},
-      {"<p>One</p>\n<p>Two</p>", "<p>[Öñé</p>\n<p>Ţŵö~~~]</p>"},  // one padding, at the end
-      {"a < b", "[å < ƀ~~]"},
-      {"<none>", "[<none>]"},
-      {"Abcdefghijklmnopqrstuvwxy", "[Åƀçðéƒĝĥîĵķļɱñöþǫŕšţûṽŵẋý~~~~~~~ ~~]"},
-      {"Привет", "[Привет~~~]"},
+      {"Save", "⟦Šåṽé~~⟧"},
+      {"&Open", "⟦&Oþéñ~~⟧"},  // the key stays
+      {"Fish && Chips", "⟦Ƒîšĥ && Çĥîþš~~~~~⟧"},
+      {"  Name: ", "  ⟦Ñåɱé~~:⟧ "},
+      {"\nTotal\t", "\n⟦Ţöţåļ~~⟧\t"},
+      {"%d of %s files", "⟦%d öƒ %s ƒîļéš~~~~~~⟧"},
+      {"%%d is %1", "⟦%%ð îš %1~~~~⟧"},  // "%%" is a percent sign; the 'd' after it is text
+      {"100% sure", "⟦100% šûŕé~~~~⟧"},
+      {"%L1 of %n", "⟦%L1 öƒ %n~~~~⟧"},  // Qt's markers
+      {"Line one\r\nLine two", "⟦Ļîñé öñé~~~~⟧\r\n⟦Ļîñé ţŵö~~~~⟧"},
+      {"Apple\r\n-\r\n Pear \r\n", "⟦Åþþļé~~⟧\r\n-\r\n ⟦Þéåŕ~~⟧ \r\n"},  // list items
+      {"Say &quot;hi&quot; &#39;x&#x27;", "⟦Šåý &quot;ĥî&quot; &#39;ẋ~~~~~&#x27;⟧"},
+      {"<b>Bold</b> text", "<b>⟦Ɓöļð</b> ţéẋţ~~~~⟧"},
+      {"<p>One</p>\n<p>Two</p>", "<p>⟦Öñé</p>\n<p>Ţŵö~~~⟧</p>"},  // one padding, at the end
+      {"a < b", "⟦å < ƀ~~⟧"},
+      {"<none>", "⟦<none>⟧"},
+      {"Abcdefghijklmnopqrstuvwxy", "⟦Åƀçðéƒĝĥîĵķļɱñöþǫŕšţûṽŵẋý~~~~~~~ ~~⟧"},
+      {"Привет", "⟦Привет~~~⟧"},
+      {"Quit?", "⟦Ǫûîţ~~?⟧"},  // the padding goes before the final punctuation
+      {"See http://x.org/a_b.", "⟦Šéé http://x.org/a_b ~~~~~~~ ~.⟧"},
+      {"Mail me@x.org (now)", "⟦Ṁåîļ me@x.org (ñöŵ~~~~~~~~)⟧"},
       {"", ""},
       {"-", "-"},  // a menu separator
       {" ... ", " ... "},
@@ -51,17 +55,17 @@ TEST(PseudoTranslatorTest, MarksAccentsAndLengthensKeepingWhatTheProgramReads) {
 }
 
 TEST(PseudoTranslatorTest, ExpansionAndStyleAreChosen) {
-  EXPECT_EQ(Pseudo("Save", {.Expansion = 0}), "[Šåṽé]");
-  EXPECT_EQ(Pseudo("Save", {.Expansion = 100}), "[Šåṽé~~~~]");
+  EXPECT_EQ(Pseudo("Save", {.Expansion = 0}), "⟦Šåṽé⟧");
+  EXPECT_EQ(Pseudo("Save", {.Expansion = 100}), "⟦Šåṽé~~~~⟧");
   EXPECT_EQ(Pseudo("Open %1 &now", {.Style = TPseudoStyle::Bidi}),
-            "[\u202EOpen\u202C %1 &n\u202Eow\u202C~~~~~]");
+            "⟦\u202EOpen\u202C %1 &n\u202Eow\u202C~~~~~⟧");
 }
 
-// A code page without a letter's accented form keeps the letter plain; one without the
-// overrides cannot have the bidi style.
+// A code page without a letter's accented form keeps the letter plain, one without the marks
+// takes others; one without the overrides cannot have the bidi style.
 TEST(PseudoTranslatorTest, WritesOnlyWhatTheCodePageHolds) {
-  EXPECT_EQ(Pseudo("Bob", {}, "windows-1252"), "[Böb~~]");  // 'ƀ' is not in windows-1252
-  EXPECT_EQ(Pseudo("Save", {}, "windows-1251"), "[Save~~]");
+  EXPECT_EQ(Pseudo("Bob", {}, "windows-1252"), "«Böb~~»");  // 'ƀ' is not in windows-1252
+  EXPECT_EQ(Pseudo("Save", {}, "windows-1251"), "«Save~~»");
   const TTextCodec cyrillic("windows-1251");
   EXPECT_THROW(TPseudoTranslator({.Style = TPseudoStyle::Bidi}, cyrillic), ELngTool);
 }
@@ -79,19 +83,30 @@ TEST(PseudoTranslatorTest, PassesTheTranslatorsChecks) {
       "%5.2f%% of %ld",
       "%2$s by %1$s",
       "%1 of %2, %10",
+      "%L1 files, %n left",
       "  \r\nLines\r\nand more\r\n  ",
       "<html><head/><body><p>Text &amp; &quot;more&quot;</p><br/></body></html>",
       "Tom &amp; &Jerry",
       "<a href=\"x?a=1&b=%s\">%d links</a>",
       "x<y>z",
       "Ünïcödé ✓ &Ä",
+      "Quit?",
+      "Wait...",
+      "See www.example.org/x?a=1&b=2.",
+      "(a) [b] {c}",
+      "Mail me@x.org!",
+      "(see http://x.org/a)",
+      "Bye bye",
+      "File: %1 (%2 bytes).",
   };
   for (const int expansion : {0, 40, 300}) {
     for (const TPseudoStyle style : {TPseudoStyle::Accented, TPseudoStyle::Bidi}) {
       for (const char* text : texts) {
         const std::string pseudo = Pseudo(text, {.Expansion = expansion, .Style = style});
         SCOPED_TRACE(std::string(text) + " -> " + pseudo);
-        EXPECT_EQ(CompareTranslation(text, pseudo), std::vector<std::string>{});
+        for (const TCheckFinding& finding : CheckTranslation(text, pseudo)) {
+          ADD_FAILURE() << finding.Check << ": " << finding.Message;
+        }
         EXPECT_NE(pseudo, text);
       }
     }

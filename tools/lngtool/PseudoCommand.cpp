@@ -30,14 +30,14 @@ void Declare(CLI::App& app, TPseudoCommandOptions& options) {
                  "(rounded up). Default: 40, as English texts grow in German or Russian")
       ->check(CLI::Range(0, 1000));
   app.add_option("--style", options.Pseudo.Style,
-                 "accented: English letters with accents (\"[Šåṽé~~]\"); bidi: each run of "
+                 "accented: English letters with accents (\"⟦Šåṽé~~⟧\"); bidi: each run of "
                  "letters in right-to-left overrides, shown mirrored, to try a right-to-left "
                  "layout. Default: accented")
       ->transform(CLI::CheckedTransformer(std::map<std::string, TPseudoStyle>{
           {"accented", TPseudoStyle::Accented}, {"bidi", TPseudoStyle::Bidi}}));
   AddCodePageOption(app, options.CodePage);
   app.footer(
-      "Every text and message that shows a letter or digit is marked with [ and ] (each line "
+      "Every text and message that shows a letter or digit is marked with ⟦ and ⟧ (each line "
       "of a plain text, a rich text as a whole) and lengthened with ~; format markers, "
       "accelerators, entities, rich-text tags, line breaks and the spaces at both ends stay as "
       "they are, so that 'check --base BASE.lng' and 'import-po --strict' accept the file. "

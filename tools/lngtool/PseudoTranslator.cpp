@@ -8,21 +8,22 @@
 #include "tools/lngtool/Command.h"
 #include "tools/lngtool/FormatMarkers.h"
 #include "tools/lngtool/TextCodec.h"
+#include "tools/lngtool/TextParts.h"
 
 namespace vessa::lngtool {
 
 namespace {
 
-constexpr std::string_view kOpenMark = "[";
-constexpr std::string_view kCloseMark = "]";
+// The marks around a text, the first pair the code page holds. They are no brackets, which
+// translators' checks count, and the closing one ends a text as a quotation mark would, so
+// that the text's own final punctuation still ends it for the checks.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kMarks{
+    {{"⟦", "⟧"}, {"«", "»"}, {"|", "|"}}};
 constexpr char kPadding = '~';
 // A space after so many padding characters lets a long padded line wrap.
 constexpr int kPaddingWord = 7;
 constexpr std::string_view kRightToLeftOverride = "\u202E";
 constexpr std::string_view kPopDirectionalFormatting = "\u202C";
-// Entities are short; a longer run before a ';' is text.
-constexpr std::size_t kLongestEntity = 32;
-
 // The accented form of each English letter, chosen to stay readable.
 constexpr std::array<std::string_view, 26> kAccentedUpper = {
     "Å", "Ɓ", "Ç", "Ð", "É", "Ƒ", "Ĝ", "Ĥ", "Î", "Ĵ", "Ķ", "Ļ", "Ṁ",
@@ -32,10 +33,6 @@ constexpr std::array<std::string_view, 26> kAccentedLower = {
     "ñ", "ö", "þ", "ǫ", "ŕ", "š", "ţ", "û", "ṽ", "ŵ", "ẋ", "ý", "ž"};
 
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsHexDigit(char c) {
-  return IsAsciiDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
 bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
 bool IsEdgeSpace(char c) { return c == ' ' || c == '\t' || IsLineBreak(c); }
 
@@ -54,34 +51,16 @@ std::size_t CodePointEnd(std::string_view text, std::size_t at) {
 }
 
 // The end of the tag ("<b>", "</p>", "<br/>", "<!-- -->") that starts at `at`, or 0. A '<'
-// that no letter, '/', '!' or '?' follows, or whose line has no '>', is text ("a < b").
+// that no letter, '/', '!' or '?' follows, or that no '>' closes, is text ("a < b").
 std::size_t TagEnd(std::string_view text, std::size_t at) {
   if (text[at] != '<' || at + 1 >= text.size()) return 0;
   const char first = text[at + 1];
   if (!IsAsciiLetter(first) && first != '/' && first != '!' && first != '?') return 0;
   for (std::size_t i = at + 1; i < text.size(); ++i) {
     if (text[i] == '>') return i + 1;
-    if (text[i] == '<' || IsLineBreak(text[i])) return 0;
+    if (text[i] == '<') return 0;
   }
   return 0;
-}
-
-// The end of the entity ("&quot;", "&#39;", "&#x2014;") that starts at `at`, or 0.
-std::size_t EntityEnd(std::string_view text, std::size_t at) {
-  std::size_t i = at + 1;
-  bool (*isNamePart)(char) = [](char c) { return IsAsciiLetter(c) || IsAsciiDigit(c); };
-  if (i < text.size() && text[i] == '#') {
-    ++i;
-    isNamePart = IsAsciiDigit;
-    if (i < text.size() && (text[i] == 'x' || text[i] == 'X')) {
-      ++i;
-      isNamePart = IsHexDigit;
-    }
-  }
-  const std::size_t nameStart = i;
-  while (i < text.size() && i - at < kLongestEntity && isNamePart(text[i])) ++i;
-  if (i == nameStart || i >= text.size() || text[i] != ';') return 0;
-  return i + 1;
 }
 
 // Whether `text` holds a letter or a digit of any script.
@@ -147,6 +126,12 @@ TPseudoTranslator::TPseudoTranslator(const TPseudoOptions& options, const TTextC
         "the bidi style writes U+202E and U+202C, which " + codec.CodePage() + " cannot hold",
         ExitError);
   }
+  for (const auto& [open, close] : kMarks) {
+    if (!Holds(codec, open) || !Holds(codec, close)) continue;
+    FOpenMark = open;
+    FCloseMark = close;
+    break;
+  }
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     const auto index = static_cast<std::size_t>(letter - 'A');
     for (const auto& [plain, accented] :
@@ -192,33 +177,61 @@ void TPseudoTranslator::AppendMarked(std::string_view text, bool richText, std::
     return;
   }
   out += text.substr(0, start);
-  out += kOpenMark;
+  out += FOpenMark;
   AppendBody(text.substr(start, stop - start), out);
-  out += kCloseMark;
+  out += FCloseMark;
   out += text.substr(stop);
 }
 
 void TPseudoTranslator::AppendBody(std::string_view body, std::string& out) const {
   const TFormatMarkers markers = ParseFormatMarkers(body);
   auto marker = markers.Markers.begin();
+  // Links and e-mail addresses stay as they are, so that they still lead where they did.
+  std::vector<TTextPart> addresses = FindUrls(body);
+  const std::vector<TTextPart> emails = FindEmails(body);
+  addresses.insert(addresses.end(), emails.begin(), emails.end());
+  std::sort(addresses.begin(), addresses.end(),
+            [](const TTextPart& a, const TTextPart& b) { return a.Offset < b.Offset; });
+  auto address = addresses.begin();
   std::size_t shown = 0;  // characters the body shows
+  // Where the padding goes: after the last piece that shows a letter or digit, so that the
+  // punctuation that ends the text ("?", "...") still ends it.
+  std::size_t wordEnd = out.size();
+  bool afterAddress = false;  // a link there would take the padding in; a space keeps it out
   std::size_t at = 0;
   while (at < body.size()) {
     while (marker != markers.Markers.end() && marker->Offset < at) ++marker;
+    while (address != addresses.end() && address->Offset < at) ++address;
+    const std::size_t nextAddress = address != addresses.end() ? address->Offset : body.size();
     const char c = body[at];
     const char next = at + 1 < body.size() ? body[at + 1] : '\0';
     std::size_t end = 0;  // of the piece that is copied as it stands
+    bool word = false;    // whether the piece shows a letter or digit
+    bool isAddress = false;
     if (marker != markers.Markers.end() && marker->Offset == at) {
       end = at + marker->Text.size();
       shown += marker->Text.size();
+      word = true;
+    } else if (nextAddress == at) {
+      end = at + address->Length;
+      shown += address->Length;
+      word = true;
+      isAddress = true;
     } else if ((c == '%' || c == '&') && next == c) {
       end = at + 2;
       ++shown;
+    } else if (c == '%' && IsAsciiLetter(next)) {
+      // A letter after a '%' that starts no printf marker may start one of Qt's ("%L1",
+      // "%n"); it stays as it is.
+      end = at + 2;
+      shown += 2;
+      word = true;
     } else if (c == '&') {
       // An entity stays whole; an accelerator keeps the key it names.
-      end = EntityEnd(body, at);
-      const bool keyFollows = at + 1 < body.size() && !IsLineBreak(next);
-      if (end == 0) end = keyFollows ? CodePointEnd(body, at + 1) : at + 1;
+      const std::size_t entity = EntityLength(body, at);
+      const bool keyFollows = entity == 0 && at + 1 < body.size() && !IsLineBreak(next);
+      end = entity != 0 ? at + entity : keyFollows ? CodePointEnd(body, at + 1) : at + 1;
+      word = keyFollows;
       ++shown;
     } else if (const std::size_t tagEnd = TagEnd(body, at); tagEnd != 0) {
       end = tagEnd;
@@ -227,19 +240,27 @@ void TPseudoTranslator::AppendBody(std::string_view body, std::string& out) cons
       end = LineBreakEnd(body, at);
     } else if (IsAsciiLetter(c)) {
       end = at;
-      while (end < body.size() && IsAsciiLetter(body[end])) ++end;
+      while (end < nextAddress && IsAsciiLetter(body[end])) ++end;
       AppendLetters(body.substr(at, end - at), out);
       shown += end - at;
+      wordEnd = out.size();
+      afterAddress = false;
       at = end;
       continue;
     } else {
       end = CodePointEnd(body, at);
+      word = HasLetterOrDigit(body.substr(at, end - at));
       ++shown;
     }
     out += body.substr(at, end - at);
+    if (word) {
+      wordEnd = out.size();
+      afterAddress = isAddress;
+    }
     at = end;
   }
-  AppendPadding(shown, out);
+  const std::string padding = Padding(shown);
+  out.insert(wordEnd, afterAddress && !padding.empty() ? " " + padding : padding);
 }
 
 void TPseudoTranslator::AppendLetters(std::string_view letters, std::string& out) const {
@@ -248,12 +269,14 @@ void TPseudoTranslator::AppendLetters(std::string_view letters, std::string& out
   if (FOptions.Style == TPseudoStyle::Bidi) out += kPopDirectionalFormatting;
 }
 
-void TPseudoTranslator::AppendPadding(std::size_t shown, std::string& out) const {
+std::string TPseudoTranslator::Padding(std::size_t shown) const {
   const std::size_t count = (shown * static_cast<std::size_t>(FOptions.Expansion) + 99) / 100;
+  std::string padding;
   for (std::size_t i = 0; i < count; ++i) {
     const bool wordEnd = (i + 1) % (kPaddingWord + 1) == 0 && i + 1 < count;
-    out += wordEnd ? ' ' : kPadding;
+    padding += wordEnd ? ' ' : kPadding;
   }
+  return padding;
 }
 
 }  // namespace vessa::lngtool

@@ -3,18 +3,21 @@
 // The pseudo translation of a text: a made-up language that shows in a running program which
 // texts are translated and where a longer translation would not fit, before any translator
 // has worked. Every line of a plain text (an item of a list is a line) and every rich text as
-// a whole is marked at both ends ("[" and "]"), so that a text cut off or never translated
-// stands out, and lengthened by a share of the characters it shows ('~' before the closing
-// mark, a space after every seven), as translations from English grow. The accented style
+// a whole is marked at both ends ("⟦" and "⟧"; "«" and "»", or "|", in a code page without
+// them), so that a text cut off or never translated stands out, and lengthened by a share of
+// the characters it shows ('~' after its last word, a space after every seven), as
+// translations from English grow. The accented style
 // writes each English letter with an accent ("Šåṽé") so the text stays readable; the bidi
 // style wraps each run of letters in right-to-left overrides (U+202E ... U+202C), so the
 // program shows them mirrored, as in a right-to-left language.
 //
 // What the translators' checks compare stays as it is (TranslationChecks.h): format markers
 // (FormatMarkers.h), accelerators ('&' and the character after it, so the key stays; "&&"),
-// HTML entities ("&quot;", "&#39;"), rich-text tags ("<b>", "</p>"), line breaks, and the
-// spaces, line breaks and tags at both ends, which stay outside the marks. A text with no
-// letter or digit (empty, spaces, the menu separator "-", "...") stays as it is.
+// HTML entities ("&quot;", "&#39;"), rich-text tags ("<b>", "</p>"), links and e-mail
+// addresses (as TextParts.h finds them), digits, brackets, line breaks, the punctuation that
+// ends the text, and the spaces, line breaks and tags at both ends, which stay outside the
+// marks. A text with no letter or digit (empty, spaces, the menu separator "-", "...") stays
+// as it is.
 
 #include <array>
 #include <string>
@@ -46,9 +49,12 @@ class TPseudoTranslator {
   // Appends the body between the marks, padded, its letters changed by the style.
   void AppendBody(std::string_view body, std::string& out) const;
   void AppendLetters(std::string_view letters, std::string& out) const;
-  void AppendPadding(std::size_t shown, std::string& out) const;
+  // The padding of a body that shows `shown` characters.
+  std::string Padding(std::size_t shown) const;
 
   TPseudoOptions FOptions;
+  std::string_view FOpenMark;
+  std::string_view FCloseMark;
   std::array<std::string, 128> FLetters;  // what each ASCII letter becomes; empty for others
 };
 
