@@ -91,7 +91,13 @@ TEST(PseudoTranslatorTest, PassesTheTranslatorsChecks) {
       for (const char* text : texts) {
         const std::string pseudo = Pseudo(text, {.Expansion = expansion, .Style = style});
         SCOPED_TRACE(std::string(text) + " -> " + pseudo);
-        EXPECT_EQ(CompareTranslation(text, pseudo), std::vector<std::string>{});
+        // Its marks at both ends are brackets and stand after the end punctuation, on purpose.
+        std::vector<std::string> found;
+        for (const TCheckFinding& finding :
+             CheckTranslation(text, pseudo, TCheckSelection({"brackets", "end-punctuation"}))) {
+          found.push_back(std::string(finding.Check) + ": " + finding.Message);
+        }
+        EXPECT_EQ(found, std::vector<std::string>{});
         EXPECT_NE(pseudo, text);
       }
     }
