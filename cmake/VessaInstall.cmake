@@ -64,10 +64,15 @@ function(vessa_install_package)
   # pkg-config files locate the prefix from where they lie, so the installed tree can move.
   file(RELATIVE_PATH VESSA_PC_PREFIX ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
   # A static library names the libraries it needs in the public list; a shared one carries them.
+  # vessa_uiforms reads Designer forms with expat.
   if(BUILD_SHARED_LIBS)
     set(VESSA_PC_REQUIRES "Requires.private")
+    set(VESSA_PC_QT_REQUIRES "")
+    set(VESSA_PC_QT_REQUIRES_PRIVATE "Requires.private: expat")
   else()
     set(VESSA_PC_REQUIRES "Requires")
+    set(VESSA_PC_QT_REQUIRES ", expat")
+    set(VESSA_PC_QT_REQUIRES_PRIVATE "")
   endif()
   set(pc_files vessa.pc)
   if(TARGET vessa_platform_qt)

@@ -16,7 +16,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION libdevel)
 # lngtool's run-time libraries come from dpkg-shlibdeps; find_package(Vessa) needs the
 # development files of what the libraries use.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libicu-dev")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libicu-dev, libexpat1-dev")
 if(TARGET vessa_platform_qt)
   string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", qt6-base-dev")
 endif()

@@ -38,24 +38,23 @@ constexpr std::pair<std::string_view, std::string_view> kToolBoxAttributes[] = {
 constexpr int kMaxPromotions = 32;
 
 std::string_view NameOf(const TXmlElement& element) {
-  const std::string* name = element.Attribute("name");
-  return name != nullptr ? std::string_view(*name) : std::string_view();
+  return element.Attribute("name").value_or(std::string_view());
 }
 
 // The text of a <property> or <attribute> that holds a translatable <string>.
 std::optional<std::string> TranslatableString(const TXmlElement& holder) {
-  const TXmlElement* string = holder.Child("string");
-  if (string == nullptr) return std::nullopt;
-  const std::string* notr = string->Attribute("notr");
-  if (notr != nullptr && *notr == "true") return std::nullopt;
-  return string->Text;
+  const std::optional<TXmlElement> string = holder.Child("string");
+  if (!string) return std::nullopt;
+  const std::optional<std::string_view> notr = string->Attribute("notr");
+  if (notr && *notr == "true") return std::nullopt;
+  return std::string(string->Text());
 }
 
 // (name, text) of every translatable string property among `element`'s children.
 std::vector<std::pair<std::string_view, std::string>> StringProperties(const TXmlElement& element) {
   std::vector<std::pair<std::string_view, std::string>> properties;
-  for (const TXmlElement& child : element.Children) {
-    if (child.Name != "property") continue;
+  for (const TXmlElement& child : element.Children()) {
+    if (child.Name() != "property") continue;
     if (std::optional<std::string> text = TranslatableString(child)) {
       properties.emplace_back(NameOf(child), std::move(*text));
     }
@@ -63,20 +62,22 @@ std::vector<std::pair<std::string_view, std::string>> StringProperties(const TXm
   return properties;
 }
 
-bool IsTrue(const TXmlElement* flag) { return flag != nullptr && flag->Text == "true"; }
+bool IsTrue(const std::optional<TXmlElement>& flag) { return flag && flag->Text() == "true"; }
 
 std::optional<TUiFont> FontOf(const TXmlElement& element) {
-  for (const TXmlElement& child : element.Children) {
-    if (child.Name != "property" || NameOf(child) != "font") continue;
-    const TXmlElement* font = child.Child("font");
-    if (font == nullptr) return std::nullopt;
+  for (const TXmlElement& child : element.Children()) {
+    if (child.Name() != "property" || NameOf(child) != "font") continue;
+    const std::optional<TXmlElement> font = child.Child("font");
+    if (!font) return std::nullopt;
     TUiFont result;
-    if (const TXmlElement* family = font->Child("family")) result.Name = family->Text;
-    if (const TXmlElement* size = font->Child("pointsize")) {
+    if (const std::optional<TXmlElement> family = font->Child("family")) {
+      result.Name = family->Text();
+    }
+    if (const std::optional<TXmlElement> size = font->Child("pointsize")) {
+      const std::string_view text = size->Text();
       int points = 0;
-      const auto [end, error] =
-          std::from_chars(size->Text.data(), size->Text.data() + size->Text.size(), points);
-      if (error == std::errc() && end == size->Text.data() + size->Text.size() && points > 0 &&
+      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), points);
+      if (error == std::errc() && end == text.data() + text.size() && points > 0 &&
           points <= std::numeric_limits<std::uint16_t>::max()) {
         result.Size = static_cast<std::uint16_t>(points);
       }
@@ -99,10 +100,10 @@ class TUiReader {
   TUiReader(std::string_view source, const TStrings& names) : FSource(source), FNames(names) {}
 
   TUiForm Read(const TXmlElement& ui) {
-    if (ui.Name != "ui") throw EUiFormError(FSource, "the root element is not <ui>");
+    if (ui.Name() != "ui") throw EUiFormError(FSource, "the root element is not <ui>");
     ReadPromotions(ui);
-    const TXmlElement* window = ui.Child("widget");
-    if (window == nullptr) throw EUiFormError(FSource, "the form has no <widget>");
+    const std::optional<TXmlElement> window = ui.Child("widget");
+    if (!window) throw EUiFormError(FSource, "the form has no <widget>");
     FForm.Name = NameOf(*window);
     if (FForm.Name.empty()) throw EUiFormError(FSource, "the form's widget has no name");
     Widget(*window, true, TUiKind::Plain, std::nullopt);
@@ -111,12 +112,14 @@ class TUiReader {
 
  private:
   void ReadPromotions(const TXmlElement& ui) {
-    const TXmlElement* custom = ui.Child("customwidgets");
-    if (custom == nullptr) return;
-    for (const TXmlElement& widget : custom->Children) {
-      const TXmlElement* name = widget.Child("class");
-      const TXmlElement* base = widget.Child("extends");
-      if (name != nullptr && base != nullptr) FExtends[name->Text] = base->Text;
+    const std::optional<TXmlElement> custom = ui.Child("customwidgets");
+    if (!custom) return;
+    for (const TXmlElement& widget : custom->Children()) {
+      const std::optional<TXmlElement> name = widget.Child("class");
+      const std::optional<TXmlElement> base = widget.Child("extends");
+      if (name && base) {
+        FExtends[std::string(name->Text())] = std::string(base->Text());
+      }
     }
   }
 
@@ -155,8 +158,7 @@ class TUiReader {
               const std::optional<TUiFont>& containerFont) {
     const std::string_view name = NameOf(widget);
     const std::optional<TUiFont> font = FontOf(widget);
-    const std::string* className = widget.Attribute("class");
-    const TUiKind kind = KindOf(className != nullptr ? *className : std::string());
+    const TUiKind kind = KindOf(std::string(widget.Attribute("class").value_or("")));
     if (isWindow || IsKeyedName(name)) {
       const std::string path = ObjectPath(isWindow, name);
       Properties(widget, path, font);
@@ -166,26 +168,26 @@ class TUiReader {
       }
       ItemTexts(widget, kind, path, font);
     }
-    for (const TXmlElement& child : widget.Children) Child(child, kind, font);
+    for (const TXmlElement& child : widget.Children()) Child(child, kind, font);
   }
 
   void Child(const TXmlElement& child, TUiKind container,
              const std::optional<TUiFont>& containerFont) {
-    if (child.Name == "widget") {
+    if (child.Name() == "widget") {
       Widget(child, false, container, containerFont);
-    } else if (child.Name == "layout") {
+    } else if (child.Name() == "layout") {
       Layout(child);
-    } else if (child.Name == "action") {
+    } else if (child.Name() == "action") {
       Action(child);
-    } else if (child.Name == "actiongroup") {
-      for (const TXmlElement& inner : child.Children) Child(inner, TUiKind::Plain, std::nullopt);
+    } else if (child.Name() == "actiongroup") {
+      for (const TXmlElement& inner : child.Children()) Child(inner, TUiKind::Plain, std::nullopt);
     }
   }
 
   void Layout(const TXmlElement& layout) {
-    for (const TXmlElement& item : layout.Children) {
-      if (item.Name != "item") continue;
-      for (const TXmlElement& child : item.Children) Child(child, TUiKind::Plain, std::nullopt);
+    for (const TXmlElement& item : layout.Children()) {
+      if (item.Name() != "item") continue;
+      for (const TXmlElement& child : item.Children()) Child(child, TUiKind::Plain, std::nullopt);
     }
   }
 
@@ -198,8 +200,8 @@ class TUiReader {
   void PageTexts(const TXmlElement& page, const std::string& path,
                  const std::pair<std::string_view, std::string_view> (&attributes)[N],
                  const std::optional<TUiFont>& font) {
-    for (const TXmlElement& child : page.Children) {
-      if (child.Name != "attribute") continue;
+    for (const TXmlElement& child : page.Children()) {
+      if (child.Name() != "attribute") continue;
       for (const auto& [attribute, text] : attributes) {
         if (NameOf(child) != attribute) continue;
         if (std::optional<std::string> value = TranslatableString(child)) {
@@ -237,8 +239,8 @@ class TUiReader {
     const std::string items = ItemsPath(path);
     if (!IsStringListName(items) || !IsEnabledName(FNames, kStringListText)) return;
     TStringList lines;
-    for (const TXmlElement& item : widget.Children) {
-      if (item.Name != "item") continue;
+    for (const TXmlElement& item : widget.Children()) {
+      if (item.Name() != "item") continue;
       std::string line;
       for (auto& [name, text] : StringProperties(item)) {
         if (name == "text") line = std::move(text);
@@ -252,8 +254,8 @@ class TUiReader {
   void ListItemRoles(const TXmlElement& widget, const std::string& path,
                      const std::optional<TUiFont>& font) {
     int index = 0;
-    for (const TXmlElement& item : widget.Children) {
-      if (item.Name != "item") continue;
+    for (const TXmlElement& item : widget.Children()) {
+      if (item.Name() != "item") continue;
       const std::string itemPath = ItemPath(path, index++);
       for (auto& [name, text] : StringProperties(item)) {
         if (name != "text" && IsItemRole(name)) AddNamed(itemPath, name, std::move(text), font);
@@ -281,8 +283,8 @@ class TUiReader {
   void HeaderItems(const TXmlElement& widget, std::string_view element, const std::string& path,
                    const std::optional<TUiFont>& font) {
     int index = 0;
-    for (const TXmlElement& header : widget.Children) {
-      if (header.Name != element) continue;
+    for (const TXmlElement& header : widget.Children()) {
+      if (header.Name() != element) continue;
       const std::string prefix = element == "row" ? RowPath(path, index) : ColumnPath(path, index);
       ++index;
       Roles(header, prefix, false, font);
@@ -292,8 +294,8 @@ class TUiReader {
   void TreeItems(const TXmlElement& parent, const std::string& path,
                  const std::optional<TUiFont>& font) {
     int index = 0;
-    for (const TXmlElement& item : parent.Children) {
-      if (item.Name != "item") continue;
+    for (const TXmlElement& item : parent.Children()) {
+      if (item.Name() != "item") continue;
       const std::string itemPath = ItemPath(path, index++);
       Roles(item, itemPath, true, font);
       TreeItems(item, itemPath, font);
@@ -302,8 +304,8 @@ class TUiReader {
 
   void TableCells(const TXmlElement& widget, const std::string& path,
                   const std::optional<TUiFont>& font) {
-    for (const TXmlElement& item : widget.Children) {
-      if (item.Name != "item") continue;
+    for (const TXmlElement& item : widget.Children()) {
+      if (item.Name() != "item") continue;
       const std::optional<int> row = Number(item, "row");
       const std::optional<int> column = Number(item, "column");
       if (!row || !column) continue;
@@ -312,13 +314,13 @@ class TUiReader {
   }
 
   std::optional<int> Number(const TXmlElement& element, std::string_view attribute) const {
-    const std::string* text = element.Attribute(attribute);
-    if (text == nullptr) return std::nullopt;
+    const std::optional<std::string_view> text = element.Attribute(attribute);
+    if (!text) return std::nullopt;
     int value = 0;
     const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
     if (error != std::errc() || end != text->data() + text->size() || value < 0) {
-      throw EUiFormError(FSource, "line " + std::to_string(element.Line) + ": the " +
-                                      std::string(attribute) + " \"" + *text +
+      throw EUiFormError(FSource, "line " + std::to_string(element.Line()) + ": the " +
+                                      std::string(attribute) + " \"" + std::string(*text) +
                                       "\" is not a number");
     }
     return value;
@@ -336,8 +338,8 @@ EUiFormError::EUiFormError(std::string_view source, std::string_view what)
     : Exception(std::string(source) + ": " + std::string(what)) {}
 
 TUiForm ReadUiForm(std::string_view xml, std::string_view source, const TStrings& names) {
-  const TXmlElement ui = ReadXml(xml, source);
-  return TUiReader(source, names).Read(ui);
+  const TXmlDocument document = ReadXml(xml, source);
+  return TUiReader(source, names).Read(document.Root());
 }
 
 int CaptureUiForm(TvLangFileEdit& file, const TUiForm& form) {

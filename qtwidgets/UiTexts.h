@@ -2,7 +2,7 @@
 
 // The translatable texts of a Qt Designer form (.ui file), under exactly the keys that the
 // run-time walk of the uic-compiled window uses (qtwidgets/QtTextKeys.h), and their capture
-// into a language file. Needs no Qt: lngtool reads forms with its own XML reader.
+// into a language file. Needs no Qt: lngtool reads forms with expat (qtwidgets/XmlReader.h).
 //
 // A text is translatable unless its <string> is marked notr="true". Fonts come from the
 // font properties of the form: a text takes the font of the object that holds it (the

@@ -161,6 +161,20 @@ TEST_F(UiTextsTest, RefusesFilesThatAreNotDesignerForms) {
   EXPECT_THROW(Read("<ui>"), EXmlError);
 }
 
+// A form on one line, as generators and minifiers write XML, gives the same texts.
+TEST_F(UiTextsTest, ReadsAFormOnOneLine) {
+  const std::string lines = ReadSample("AllTexts.ui");
+  std::string line;
+  for (const char c : lines) {
+    if (c != '\n' && c != '\r') line += c;
+  }
+  ASSERT_EQ(line.find('\n'), std::string::npos);
+  const TUiForm form = Read(line);
+  EXPECT_EQ(form.Name, "AllTexts");
+  EXPECT_EQ(Listing(form), Listing(Read(lines)));
+  EXPECT_EQ(form.Texts.size(), 50u);
+}
+
 class CaptureUiFormTest : public UiTextsTest {
  protected:
   TvLangFileEdit FFile{"unused.lng", TvLangFile::NoLoad};
