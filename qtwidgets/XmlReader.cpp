@@ -240,7 +240,6 @@ class TXmlTreeBuilder {
   TXmlTreeBuilder(std::string_view text, std::string_view source)
       : FText(text), FSource(source), FParser(XML_ParserCreate("UTF-8")) {
     if (FParser == nullptr) throw std::bad_alloc();
-    Store({});  // the empty string, at 0
     XML_SetUserData(FParser, this);
     XML_SetElementHandler(FParser, OnStart, OnEnd);
     XML_SetCharacterDataHandler(FParser, OnText);
@@ -258,6 +257,7 @@ class TXmlTreeBuilder {
     if (FText.starts_with("\xFF\xFE") || FText.starts_with("\xFE\xFF")) {
       Fail(TPlace(), "the text is not UTF-8");
     }
+    Store({});  // the empty string, at 0
     std::size_t fed = 0;
     std::size_t piece = kPiece;
     for (;;) {
@@ -357,13 +357,18 @@ class TXmlTreeBuilder {
     return offset;
   }
 
+  // Elements and attributes are numbered in 32 bits.
+  void CheckCount(std::size_t count) const {
+    if (count >= UINT32_MAX) {
+      Fail(Here(), "the document is too large: it has 4 billion elements or attributes");
+    }
+  }
+
   void Start(const XML_Char* name, const XML_Char** attributes) {
     if (FOpen.size() == kMaxDepth) {
       Fail(Here(), "elements nest more than " + std::to_string(kMaxDepth) + " deep");
     }
-    if (FDocument.FNodes.size() >= UINT32_MAX || FDocument.FAttributes.size() >= UINT32_MAX / 2) {
-      Fail(Here(), "the document is too large: it has more than 2 billion elements or attributes");
-    }
+    CheckCount(FDocument.FNodes.size());
     const auto index = static_cast<std::uint32_t>(FDocument.FNodes.size());
     const TPlace place = Here();
     const TNode node{Store(name),
@@ -374,6 +379,7 @@ class TXmlTreeBuilder {
                      ClampToUint32(place.Line),
                      ClampToUint32(place.Column)};
     for (const XML_Char** attribute = attributes; *attribute != nullptr; attribute += 2) {
+      CheckCount(FDocument.FAttributes.size());
       const TXmlDocument::TAttributeNode stored{Store(attribute[0]), Store(attribute[1])};
       *FDocument.FAttributes.Extend(1) = stored;
     }
@@ -462,6 +468,7 @@ class TXmlTreeBuilder {
 
   // The body of the reference whose '&' is at `offset`, up to its ';' or a few characters.
   std::string_view ReferenceAt(std::size_t offset) const {
+    if (offset >= FText.size()) return {};
     const std::string_view rest = FText.substr(offset + 1, 16);
     return rest.substr(0, rest.find(';'));
   }
