@@ -3,8 +3,11 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "tools/lngtool/Commands.h"
+#include "tools/lngtool/LangCatalog.h"
+#include "tools/lngtool/MessagePatterns.h"
 #include "tools/lngtool/PoText.h"
 #include "tools/lngtool/PseudoTranslator.h"
 #include "tools/lngtool/TextCodec.h"
@@ -45,16 +48,33 @@ void Declare(CLI::App& app, TPseudoCommandOptions& options) {
       "whose accented form the code page cannot hold stay plain.");
 }
 
+// Which entries of the identifier table are program messages written as message patterns,
+// whose syntax a pseudo translation must keep.
+std::vector<bool> MessagePatternPositions(const TvLangFile& file, const TTextCodec& codec) {
+  std::vector<bool> patterns(static_cast<std::size_t>(file.IdentCount()), false);
+  const TLangCatalog catalog(file);
+  for (const TLangCatalog::TEntry& entry : catalog.Entries()) {
+    const auto text = codec.ToUtf8(file.Idents(entry.Position).Str);
+    patterns[static_cast<std::size_t>(entry.Position)] = text && IsMessagePattern(entry.Key, *text);
+  }
+  return patterns;
+}
+
 int Run(const TPseudoCommandOptions& options, TToolOutput& output) {
   const TTextCodec codec(options.CodePage);
   const TPseudoTranslator translator(options.Pseudo, codec);
   const auto file = LoadLangFile(options.Base);
+  const std::vector<bool> patterns = MessagePatternPositions(*file, codec);
   std::vector<std::string> problems;
   for (int position = 0; position < file->IdentCount(); ++position) {
     const TvIdentRec rec = file->Idents(position);
     const auto text = codec.ToUtf8(rec.Str);
     std::string refused;
-    const auto pseudo = text ? codec.FromUtf8(translator.Translate(*text), refused) : std::nullopt;
+    const auto pseudo = text ? codec.FromUtf8(patterns[static_cast<std::size_t>(position)]
+                                                  ? translator.TranslatePattern(*text)
+                                                  : translator.Translate(*text),
+                                              refused)
+                             : std::nullopt;
     if (!pseudo) {
       problems.push_back("identifier " + std::to_string(rec.Ident) + ": the base text has " +
                          NotConvertedReason(codec));

@@ -1,5 +1,6 @@
 #include "tools/lngtool/PseudoTranslator.h"
 
+#include <unicode/messagepattern.h>
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
@@ -159,6 +160,34 @@ std::string TPseudoTranslator::Translate(std::string_view text) const {
     start = LineBreakEnd(text, lineEnd);
     out += text.substr(lineEnd, start - lineEnd);
   }
+}
+
+std::string TPseudoTranslator::TranslatePattern(std::string_view pattern) const {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::UnicodeString source = icu::UnicodeString::fromUTF8(
+      icu::StringPiece(pattern.data(), static_cast<int32_t>(pattern.size())));
+  const icu::MessagePattern parsed(source, nullptr, status);
+  if (U_FAILURE(status)) return Translate(pattern);
+  std::string out;
+  // The gap after a part is a message's own text where that part opens a message or ends
+  // something within it (an argument, a '#', a quoting apostrophe); after the other parts
+  // (an argument's name, type, selector or offset) it is the pattern's syntax.
+  int32_t gapStart = 0;
+  bool gapIsText = false;
+  for (int32_t i = 0; i < parsed.countParts(); ++i) {
+    const icu::MessagePattern::Part& part = parsed.getPart(i);
+    std::string gap;
+    source.tempSubStringBetween(gapStart, part.getIndex()).toUTF8String(gap);
+    out += gapIsText ? Translate(gap) : gap;
+    source.tempSubString(part.getIndex(), part.getLength()).toUTF8String(out);
+    gapStart = part.getLimit();
+    const UMessagePatternPartType type = part.getType();
+    gapIsText = type == UMSGPAT_PART_TYPE_MSG_START || type == UMSGPAT_PART_TYPE_ARG_LIMIT ||
+                type == UMSGPAT_PART_TYPE_REPLACE_NUMBER || type == UMSGPAT_PART_TYPE_SKIP_SYNTAX ||
+                type == UMSGPAT_PART_TYPE_INSERT_CHAR;
+  }
+  source.tempSubString(gapStart).toUTF8String(out);
+  return out;
 }
 
 void TPseudoTranslator::AppendMarked(std::string_view text, bool richText, std::string& out) const {

@@ -42,6 +42,10 @@ class TPseudoTranslator {
 
   // The pseudo translation of the UTF-8 `text`, in UTF-8.
   std::string Translate(std::string_view text) const;
+  // The pseudo translation of an ICU MessageFormat pattern: only the texts of its messages
+  // (a plural's branches among them) are translated, each as Translate does; argument names,
+  // keywords, selectors and '#' stay, so that the pattern still parses with the same shape.
+  std::string TranslatePattern(std::string_view pattern) const;
 
  private:
   // Appends `text`, one line of a plain text or a whole rich text, marked.
