@@ -61,11 +61,36 @@ std::optional<std::string> LocaleIdForCode(std::string_view name) {
   return std::string(locale.getName());
 }
 
+// The language's own name: its file's name without directory and ".lng" ending, so that a
+// language named with its folder ("lang/russian") has the locale of its plain name.
+std::string_view LanguageStem(std::string_view name) {
+  name.remove_prefix(std::min(name.find_last_of("/\\") + 1, name.size()));
+  if (name.size() >= 4 && SameAsciiText(name.substr(name.size() - 4), ".lng")) {
+    name.remove_suffix(4);
+  }
+  return name;
+}
+
 }  // namespace
 
 std::optional<std::string> LanguageLocaleId(std::string_view name) {
-  if (auto id = LocaleIdForLanguageName(name)) return id;
-  return LocaleIdForCode(name);
+  const std::string_view stem = LanguageStem(name);
+  if (auto id = LocaleIdForLanguageName(stem)) return id;
+  return LocaleIdForCode(stem);
+}
+
+const std::string& CurrentLanguageLocaleId(std::string_view name) {
+  // Looking a name up reads every locale ICU knows; a program formats many messages in one
+  // language, so the answer for the last language asked is kept.
+  static std::string lastName;
+  static std::string lastId;
+  static bool known = false;
+  if (!known || name != lastName) {
+    lastId = LanguageLocaleId(name).value_or("");
+    lastName = name;
+    known = true;
+  }
+  return lastId;
 }
 
 }  // namespace vessa

@@ -16,4 +16,8 @@ namespace vessa {
 // for a name that names no language ICU knows ("Klingon").
 std::optional<std::string> LanguageLocaleId(std::string_view name);
 
+// LanguageLocaleId of `name`, empty for none, worked out once while the same language is asked
+// for again. The messages of the user-interface thread ask this.
+const std::string& CurrentLanguageLocaleId(std::string_view name);
+
 }  // namespace vessa

@@ -87,7 +87,7 @@ std::string FormatLangStr(TvMessageId message, std::initializer_list<TvMessageAr
   const std::string pattern = GetLangStr(message);
   if (pattern.empty()) return pattern;
   try {
-    return FormatMessage(pattern, LanguageLocaleId(CurLangName).value_or(""), args);
+    return FormatMessage(pattern, CurrentLanguageLocaleId(CurLangName), args);
   } catch (const EMessageFormat& e) {
     throw EMessageFormat("Message " + std::to_string(message.Ident()) + " of " + CurLangName +
                          ": " + e.Message());

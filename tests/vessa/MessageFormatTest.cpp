@@ -71,7 +71,9 @@ TEST(MessageFormatTest, LanguageNamesNameTheirLocale) {
       {"Klingon", std::nullopt},
       {"xx", std::nullopt},
       {"", std::nullopt},
-      {"lang/german", std::nullopt},
+      {"lang/german", "de"},
+      {"lang\\Russian.lng", "ru"},
+      {"lang.lng/klingon", std::nullopt},
   };
   for (const auto& [name, id] : cases) EXPECT_EQ(LanguageLocaleId(name), id) << name;
 }
