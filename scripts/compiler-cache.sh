@@ -12,6 +12,11 @@ if [ -n "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ]; then
   compiler_cache=(-DCMAKE_CXX_COMPILER_LAUNCHER="$CMAKE_CXX_COMPILER_LAUNCHER")
 elif command -v ccache >/dev/null; then
   compiler_cache=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  # Paths below the checkout are hashed relative to the build directory, and the build
+  # directory itself is not hashed, so a fresh clone in another folder (as CI makes) finds
+  # what an earlier checkout compiled.
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(pwd -P)}
+  export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 else
   compiler_cache=(-DCMAKE_CXX_COMPILER_LAUNCHER=)
 fi
