@@ -186,10 +186,11 @@ void CheckBrackets(const TCheckedTexts& texts, std::vector<std::string>& found) 
 
 void CheckDoubleWords(const TCheckedTexts& texts, std::vector<std::string>& found) {
   const auto inBase = DoubledWords(texts.Base);
-  for (const auto& [folded, written] : DoubledWords(texts.Translation)) {
-    const bool alsoInBase = std::any_of(inBase.begin(), inBase.end(),
-                                        [&](const auto& pair) { return pair.first == folded; });
-    if (!alsoInBase) found.push_back("\"" + written + "\": a word written twice");
+  for (const auto& doubled : DoubledWords(texts.Translation)) {
+    const bool alsoInBase = std::any_of(inBase.begin(), inBase.end(), [&](const auto& pair) {
+      return pair.first == doubled.first;
+    });
+    if (!alsoInBase) found.push_back("\"" + doubled.second + "\": a word written twice");
   }
 }
 
