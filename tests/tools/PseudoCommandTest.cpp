@@ -56,16 +56,15 @@ TEST_F(PseudoCommandTest, PassesCheckMsgfmtAndAStrictPoRoundTrip) {
             .Code,
         0);
     // The pseudo language's marks are brackets after the end punctuation, on purpose.
-    const TRun check = Run({"check", "--base", base, File("pseudo.lng"), "--ignore",
-                            "brackets,end-punctuation"});
+    const TRun check =
+        Run({"check", "--base", base, File("pseudo.lng"), "--ignore", "brackets,end-punctuation"});
     EXPECT_EQ(check.Code, 0) << check.Out;
     ASSERT_EQ(Run({"export-po", base, File("pseudo.lng"), "-o", File("pseudo.po")}).Code, 0);
     const TRun msgfmt = RunProgram(
         {"msgfmt", "--check", "--check-accelerators=&", "-o", "/dev/null", File("pseudo.po")});
     EXPECT_EQ(msgfmt.Code, 0) << msgfmt.Err;
-    const TRun import =
-        Run({"import-po", "--strict", "--ignore", "brackets,end-punctuation", base,
-             File("pseudo.po"), "-o", File("again.lng")});
+    const TRun import = Run({"import-po", "--strict", "--ignore", "brackets,end-punctuation", base,
+                             File("pseudo.po"), "-o", File("again.lng")});
     ASSERT_EQ(import.Code, 0) << import.Err;
     EXPECT_EQ(Read("again.lng"), Read("pseudo.lng"));
   }

@@ -9,8 +9,8 @@
 //       "Note": "Asked before the main window closes; the buttons are Yes and No."}]}
 //
 // Ident is the identifier under which the base language file holds the text (1 to 65535),
-// Name the C++ name code uses for it (see MessageHeaderCommand.cpp), Text the base text in UTF-8 and
-// Note, which may be left out, what translators should know. Identifiers and names are each
+// Name the C++ name code uses for it (see MessageHeaderCommand.cpp), Text the base text in UTF-8
+// and Note, which may be left out, what translators should know. Identifiers and names are each
 // unique.
 
 #include <cstdint>
