@@ -1,12 +1,14 @@
 #include "tools/lngtool/FindingReport.h"
 
+#include "platform/runtime/Concat.h"
+
 namespace vessa::lngtool {
 
 std::string FormatFinding(const TFinding& finding) {
-  std::string line = finding.File;
-  if (finding.Line != 0) line += ":" + std::to_string(finding.Line);
-  const std::string key = finding.Key.empty() ? "\"\"" : finding.Key;
-  return line + ": " + finding.Check + ": " + key + ": " + finding.Message;
+  const std::string line = finding.Line != 0 ? std::to_string(finding.Line) : std::string();
+  return Concat({finding.File, line.empty() ? "" : ":", line, ": ", finding.Check, ": ",
+                 finding.Key.empty() ? "\"\"" : std::string_view(finding.Key), ": ",
+                 finding.Message});
 }
 
 void TFindingReport::Add(const TFinding& finding) {

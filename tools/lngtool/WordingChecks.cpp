@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 
+#include "platform/runtime/Concat.h"
 #include "tools/lngtool/TextParts.h"
 
 namespace vessa::lngtool {
@@ -178,9 +179,9 @@ void CheckBrackets(const TCheckedTexts& texts, std::vector<std::string>& found) 
   for (const char bracket : std::string_view("()[]{}")) {
     const auto index = static_cast<std::size_t>(bracket);
     if (balance[index] == 0) continue;
-    found.push_back("\"" + std::string(1, bracket) + "\": " + std::to_string(base[index]) +
-                    " in the base, " + std::to_string(base[index] - balance[index]) +
-                    " in the translation");
+    found.push_back(Concat({"\"", std::string_view(&bracket, 1),
+                            "\": ", std::to_string(base[index]), " in the base, ",
+                            std::to_string(base[index] - balance[index]), " in the translation"}));
   }
 }
 
