@@ -75,7 +75,7 @@ int Run(const TBuildOptions& options, TToolOutput&) {
 
 }  // namespace
 
-const TCommandSpec kBuildCommand{
+const TSubcommand kBuildCommand{
     "build", "Build a language file (version 2.00) from the JSON form that 'export' writes",
     MakeCommand<TBuildOptions, Declare, Run>};
 

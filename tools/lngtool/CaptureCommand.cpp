@@ -241,7 +241,7 @@ int Run(const TCaptureOptions& options, TToolOutput& output) {
 
 }  // namespace
 
-const TCommandSpec kCaptureCommand{
+const TSubcommand kCaptureCommand{
     "capture",
     "Collect the texts and fonts of stored forms (.vfm) and Qt Designer forms (.ui) into a "
     "language file, as the designer does when it saves them",

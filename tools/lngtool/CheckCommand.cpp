@@ -152,7 +152,7 @@ int Run(const TCheckOptions& options, TToolOutput& output) {
 
 }  // namespace
 
-const TCommandSpec kCheckCommand{
+const TSubcommand kCheckCommand{
     "check", "Validate a language file, and its translations against a base language file",
     MakeCommand<TCheckOptions, Declare, Run>};
 

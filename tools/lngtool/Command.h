@@ -57,13 +57,13 @@ class TOptionsCommand final : public TLngCommand {
 
 // What the tool registers a subcommand by: its name and one-line description for the help,
 // and the factory of its command. Each subcommand's file defines one, beside its functions.
-struct TCommandSpec {
+struct TSubcommand {
   const char* Name;
   const char* Description;
   std::unique_ptr<TLngCommand> (*Make)();
 };
 
-// The factory of a TCommandSpec for the subcommand of `Options`, `DeclareOptions` and
+// The factory of a TSubcommand for the subcommand of `Options`, `DeclareOptions` and
 // `RunOptions` (see TOptionsCommand).
 template <class Options, void (*DeclareOptions)(CLI::App&, Options&),
           int (*RunOptions)(const Options&, TToolOutput&)>

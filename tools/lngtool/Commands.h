@@ -7,16 +7,16 @@
 
 namespace vessa::lngtool {
 
-extern const TCommandSpec kDumpCommand;
-extern const TCommandSpec kExportCommand;
-extern const TCommandSpec kBuildCommand;
-extern const TCommandSpec kExportPoCommand;
-extern const TCommandSpec kImportPoCommand;
-extern const TCommandSpec kCheckCommand;
-extern const TCommandSpec kStatsCommand;
-extern const TCommandSpec kCaptureCommand;
-extern const TCommandSpec kLocaleCommand;
-extern const TCommandSpec kMessageHeaderCommand;
-extern const TCommandSpec kPseudoCommand;
+extern const TSubcommand kDumpCommand;
+extern const TSubcommand kExportCommand;
+extern const TSubcommand kBuildCommand;
+extern const TSubcommand kExportPoCommand;
+extern const TSubcommand kImportPoCommand;
+extern const TSubcommand kCheckCommand;
+extern const TSubcommand kStatsCommand;
+extern const TSubcommand kCaptureCommand;
+extern const TSubcommand kLocaleCommand;
+extern const TSubcommand kMessageHeaderCommand;
+extern const TSubcommand kPseudoCommand;
 
 }  // namespace vessa::lngtool

@@ -150,7 +150,7 @@ int Run(const TDumpOptions& options, TToolOutput& output) {
 
 }  // namespace
 
-const TCommandSpec kDumpCommand{
+const TSubcommand kDumpCommand{
     "dump",
     "List a language file: header and locale block, fonts, names, property index, "
     "identifier table, and a date, a number and an amount formatted with its locale block",

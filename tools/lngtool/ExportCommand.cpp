@@ -34,7 +34,7 @@ int Run(const TExportOptions& options, TToolOutput&) {
 
 }  // namespace
 
-const TCommandSpec kExportCommand{
+const TSubcommand kExportCommand{
     "export", "Write a language file as JSON that keeps every field; 'build' turns it back",
     MakeCommand<TExportOptions, Declare, Run>};
 

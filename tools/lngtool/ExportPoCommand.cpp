@@ -207,7 +207,7 @@ int Run(const TExportPoOptions& options, TToolOutput& output) {
 
 }  // namespace
 
-const TCommandSpec kExportPoCommand{
+const TSubcommand kExportPoCommand{
     "export-po",
     "Write the texts of BASE.lng as a gettext template (--template), or as a PO file with the "
     "translations of TRANSLATED.lng when it is given",

@@ -434,7 +434,7 @@ int Run(const TImportPoOptions& options, TToolOutput& output) {
 
 }  // namespace
 
-const TCommandSpec kImportPoCommand{
+const TSubcommand kImportPoCommand{
     "import-po", "Write a translated language file from BASE.lng and the translations of a PO file",
     MakeCommand<TImportPoOptions, Declare, Run>};
 

@@ -20,9 +20,9 @@ TLngTool::TLngTool()
   FApp.footer(kFooter);
 }
 
-void TLngTool::Add(const TCommandSpec& spec) {
-  std::unique_ptr<TLngCommand> command = spec.Make();
-  CLI::App* app = FApp.add_subcommand(spec.Name, spec.Description);
+void TLngTool::Add(const TSubcommand& subcommand) {
+  std::unique_ptr<TLngCommand> command = subcommand.Make();
+  CLI::App* app = FApp.add_subcommand(subcommand.Name, subcommand.Description);
   command->Declare(*app);
   FCommands.push_back({app, std::move(command)});
 }

@@ -16,7 +16,7 @@ class TLngTool {
   TLngTool();
 
   // Registers a subcommand; the help lists them in the order they are added.
-  void Add(const TCommandSpec& spec);
+  void Add(const TSubcommand& subcommand);
 
   // Parses the command line and runs the chosen subcommand; gives the exit code.
   int Run(int argc, const char* const* argv, std::ostream& out, std::ostream& err);

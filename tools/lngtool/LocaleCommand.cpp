@@ -48,7 +48,7 @@ int Run(const TLocaleOptions& options, TToolOutput& output) {
 
 }  // namespace
 
-const TCommandSpec kLocaleCommand{
+const TSubcommand kLocaleCommand{
     "locale", "Fill the locale block of a language file from a system locale (--from ru_RU.UTF-8)",
     MakeCommand<TLocaleOptions, Declare, Run>};
 

@@ -75,7 +75,7 @@ int Run(const TMessageHeaderOptions& options, TToolOutput&) {
 
 }  // namespace
 
-const TCommandSpec kMessageHeaderCommand{
+const TSubcommand kMessageHeaderCommand{
     "message-header", "Write the C++ header that names the messages of a message catalogue",
     MakeCommand<TMessageHeaderOptions, Declare, Run>};
 

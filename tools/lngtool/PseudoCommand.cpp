@@ -96,7 +96,7 @@ int Run(const TPseudoCommandOptions& options, TToolOutput& output) {
 
 }  // namespace
 
-const TCommandSpec kPseudoCommand{
+const TSubcommand kPseudoCommand{
     "pseudo",
     "Write a pseudo language from BASE.lng: every text marked at both ends, accented and "
     "lengthened, to find untranslatable texts and widgets too small before translating",

@@ -194,7 +194,7 @@ int Run(const TStatsOptions& options, TToolOutput& output) {
 
 }  // namespace
 
-const TCommandSpec kStatsCommand{
+const TSubcommand kStatsCommand{
     "stats", "Show how complete the translation of each language file is, against a base file",
     MakeCommand<TStatsOptions, Declare, Run>};
 
