@@ -6,7 +6,7 @@
 
 #include "qtwidgets/QtTextWalk.h"
 #include "qtwidgets/UiTexts.h"
-#include "vessa/PropertyWalk.h"
+#include "vessa/TextKeys.h"
 
 namespace vessa {
 

@@ -11,7 +11,7 @@
 #include "qtwidgets/QtTextKeys.h"
 #include "qtwidgets/QtTextWalk.h"
 #include "vessa/LangState.h"
-#include "vessa/PropertyWalk.h"
+#include "vessa/TextKeys.h"
 
 namespace vessa {
 

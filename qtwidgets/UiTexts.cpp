@@ -11,8 +11,8 @@
 #include "platform/runtime/Text.h"
 #include "qtwidgets/QtTextKeys.h"
 #include "qtwidgets/XmlReader.h"
-#include "vessa/Capture.h"
-#include "vessa/PropertyWalk.h"
+#include "vessa/LangState.h"
+#include "vessa/TextKeys.h"
 
 namespace vessa {
 
@@ -138,7 +138,7 @@ class TUiReader {
   // A text whose last segment is `name`, if that name is enabled.
   void AddNamed(std::string_view prefix, std::string_view name, std::string value,
                 const std::optional<TUiFont>& font) {
-    if (IsEnabledName(FNames, name)) Add(JoinPath(prefix, name), std::move(value), font);
+    if (FRules.IsEnabledName(FNames, name)) Add(JoinPath(prefix, name), std::move(value), font);
   }
 
   // Properties in name order, as the run-time walk meets them.
@@ -235,7 +235,10 @@ class TUiReader {
   void ItemLines(const TXmlElement& widget, const std::string& path,
                  const std::optional<TUiFont>& font) {
     const std::string items = ItemsPath(path);
-    if (!IsStringListName(items) || !IsEnabledName(FNames, kStringListText)) return;
+    if (!FRules.IsStringListName(CurrentStrListNames(), items) ||
+        !FRules.IsEnabledName(FNames, kStringListText)) {
+      return;
+    }
     TStringList lines;
     for (const TXmlElement& item : widget.Children) {
       if (item.Name != "item") continue;
@@ -326,6 +329,7 @@ class TUiReader {
 
   std::string_view FSource;
   const TStrings& FNames;
+  TNameRules FRules;
   std::map<std::string, std::string> FExtends;
   TUiForm FForm;
 };

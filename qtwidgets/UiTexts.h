@@ -51,8 +51,8 @@ class EUiFormError : public Exception {
 // The translatable texts of the Designer form `xml`, read from `source`, whose last path
 // segment is enabled in `names` (see NewQtPropNames), in document order: each object's
 // properties in name order, then its item or page texts. Item texts taken as one text also
-// need "Items" in the language state's string-list names, so the localiser module must be
-// started. Raises EXmlError and EUiFormError.
+// need "Items" in the string-list names (CurrentStrListNames, vessa/LangState.h), which need
+// no started localiser module. Raises EXmlError and EUiFormError.
 TUiForm ReadUiForm(std::string_view xml, std::string_view source, const TStrings& names);
 
 // Files the form's texts in `file` as capture does: a text already filed under (form name,

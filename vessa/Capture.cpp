@@ -13,13 +13,6 @@
 
 namespace vessa {
 
-ENoFreeIdent::ENoFreeIdent(std::string_view text)
-    : Exception("No free identifier for " + std::string(text) +
-                ": the language file holds identifier " + std::to_string(LangFormat::LastIdent)) {}
-
-EZeroByteText::EZeroByteText(std::string_view text)
-    : Exception(std::string(text) + " holds a zero byte, which ends a string in a language file") {}
-
 bool TVessa::IsLangFileNameStored() {
   // Only a write of the whole form captures it: writing the localiser alone does not.
   if (!IsDestroying() && Owner() != nullptr && Owner()->IsWriting()) SaveLang(true);

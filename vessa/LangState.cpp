@@ -6,7 +6,6 @@
 #include "langfile/LangFileEdit.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/controls/Application.h"
-#include "vessa/NameMembership.h"
 #include "vessa/Vessa.h"
 
 namespace vessa {
@@ -22,8 +21,6 @@ template <std::size_t N>
 std::unique_ptr<TStringList> NewNameList(const std::string_view (&names)[N]) {
   auto list = std::make_unique<TStringList>();
   for (std::string_view name : names) list->Add(std::string(name));
-  // The walk keeps its answers about the list until this notice.
-  list->SetOnChange(NameListsChanged);
   return list;
 }
 
@@ -42,6 +39,12 @@ TLangState StartedState() {
 // Initialised as the program starts (clang with libstdc++ cannot make its strings at compile
 // time); no static initialiser reads it.
 TLangState LangState;
+
+const TStrings& CurrentStrListNames() {
+  if (StrListNames != nullptr) return *StrListNames;
+  static const std::unique_ptr<TStringList> defaults = NewNameList(kDefaultStrListNames);
+  return *defaults;
+}
 
 std::unique_ptr<TvLangFile> NewLangFile(std::string_view Name, bool Editable) {
   if (Editable) return std::make_unique<TvLangFileEdit>(Name);
@@ -95,7 +98,6 @@ void StartVessaModule() {
   if (VessaModuleStarted()) throw EVessaModuleError("The localiser module is already started");
   RegisterComponentClass<TVessa>();
   LangState = StartedState();
-  NameListsChanged();
 }
 
 void FinishVessaModule() {

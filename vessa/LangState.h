@@ -69,6 +69,10 @@ inline constinit std::unique_ptr<TStringList>& StrListNames = LangState.StrListN
 inline constinit std::string& LangDirPath = LangState.LangDirPath;
 inline constinit std::unique_ptr<TvLangFile>& SharedLangFile = LangState.SharedLangFile;
 
+// The string-list names to follow: StrListNames while the module runs, else the names a
+// started module begins with, so that a reader of forms needs no module started.
+const TStrings& CurrentStrListNames();
+
 // A new language file object for the language Name, of the editable kind when Editable is
 // set. Resolves the name to a path and reads the file (an absent file is created empty).
 std::unique_ptr<TvLangFile> NewLangFile(std::string_view Name, bool Editable);

@@ -9,7 +9,6 @@
 #include "platform/classes/Strings.h"
 #include "platform/classes/TypInfo.h"
 #include "vessa/LangState.h"
-#include "vessa/NameMembership.h"
 #include "vessa/Vessa.h"
 
 namespace vessa {
@@ -20,43 +19,22 @@ namespace {
 constexpr TTypeKinds kWalkedKinds{TTypeKind::ShortString, TTypeKind::LString, TTypeKind::Class};
 
 constexpr std::string_view kFontProperty = "Font";
-constexpr std::string_view kCollectionItem = "Item";
 
-// The answers of StrListNames and PropNamesList, kept per name until the list changes.
-TNameMembership& StringListNames() {
-  static TNameMembership names;
-  return names;
-}
-
-TNameMembership& EnabledNames() {
-  static TNameMembership names("+");
-  return names;
+// The walk's answers about the language state's name lists. The walk runs in one thread.
+TNameRules& NameRules() {
+  static TNameRules rules;
+  return rules;
 }
 
 }  // namespace
 
 struct TClassWalk {
-  // A property the walk visits, with the answer to whether a string property's name is
-  // enabled, kept until the name lists change.
-  class TProp {
-   public:
-    explicit TProp(const TPropInfo& info) : Info(&info) {}
-
-    // Whether "+" and the property's name are in PropNamesList.
-    bool IsEnabledName() const {
-      const std::uint64_t generation = NameListsGeneration();
-      if (FGeneration != generation) {
-        FEnabled = EnabledNames().Contains(*PropNamesList, Info->Name);
-        FGeneration = generation;
-      }
-      return FEnabled;
-    }
+  // A property the walk visits, with its name's slot in the enabled-name test.
+  struct TProp {
+    explicit TProp(const TPropInfo& info) : Info(&info), Name(NameRules().EnabledSlot(info.Name)) {}
 
     const TPropInfo* Info;
-
-   private:
-    mutable std::uint64_t FGeneration = 0;  // of the name lists when FEnabled was worked out
-    mutable bool FEnabled = false;
+    TNameRules::TSlot Name;
   };
 
   explicit TClassWalk(const TClass& cls)
@@ -87,46 +65,10 @@ const TClassWalk& ClassWalkOf(const TClass& cls) {
   return it->second;
 }
 
-// Whether the string property `prop` of Obj, of the class `walk` describes, takes part. A
-// string list's own properties go through TTextSite, which takes the list as a whole.
-bool IsEnabledText(TPersistent& Obj, const std::string& Path, const TClassWalk::TProp& prop,
-                   const TClassWalk& walk) {
-  if (walk.IsStrings) return TTextSite(&Obj, Path, prop.Info).IsEnabled();
-  return prop.IsEnabledName();
-}
-
 }  // namespace
 
-std::string JoinPath(std::string_view Prefix, std::string_view Name) {
-  std::string path(Prefix);
-  AppendPath(path, Name);
-  return path;
-}
-
-void AppendPath(std::string& Path, std::string_view Name) {
-  if (!Path.empty()) Path += '.';
-  Path += Name;
-}
-
-std::string CollectionItemName(int Index) {
-  return std::string(kCollectionItem) + std::to_string(Index);
-}
-
-bool IsEnabledName(const TStrings& Names, std::string_view Name) {
-  std::string entry = "+";
-  entry += Name;
-  return Names.IndexOf(entry) >= 0;
-}
-
-bool IsStringListName(std::string_view Path) {
-  const std::size_t dot = Path.rfind('.');
-  const std::string_view owningProperty =
-      dot == std::string_view::npos ? Path : Path.substr(dot + 1);
-  return StringListNames().Contains(*StrListNames, owningProperty);
-}
-
 bool SkipStrings(const TPersistent* Obj, std::string_view Path) {
-  return Is<TStrings>(Obj) && !IsStringListName(Path);
+  return Is<TStrings>(Obj) && !NameRules().IsStringListName(*StrListNames, Path);
 }
 
 TTextSite::TTextSite(TPersistent* Obj, const std::string& Path, const TPropInfo* PropInfo)
@@ -137,7 +79,7 @@ TTextSite::TTextSite(TPersistent* Obj, const std::string& Path, const TPropInfo*
       FName(FStrings != nullptr ? kStringListText : std::string_view(PropInfo->Name)) {}
 
 bool TTextSite::IsEnabled() const {
-  return !SkipStrings(FObj, FPath) && EnabledNames().Contains(*PropNamesList, FName);
+  return !SkipStrings(FObj, FPath) && NameRules().IsEnabledName(*PropNamesList, FName);
 }
 
 std::string TTextSite::Value() const {
@@ -157,12 +99,16 @@ void TVessa::Walk(TPersistent* Obj, std::string& Path) {
   const TClassWalk& walk = ClassWalkOf(Obj->ClassType());
   if (walk.IsLocaliser) return;
   EnterFont(*Obj, walk.Font);
+  TNameRules& rules = NameRules();
+  const TStrings& names = *PropNamesList;
   // The list is in name order, so a control's Font object is walked between its Caption and
   // its Hint.
   for (const TClassWalk::TProp& prop : walk.Props) {
     if (prop.Info->Kind == TTypeKind::Class) {
       WalkNested(*Obj, Path, *prop.Info);
-    } else if (FPropProc && IsEnabledText(*Obj, Path, prop, walk)) {
+    } else if (FPropProc && (walk.IsStrings ? TTextSite(Obj, Path, prop.Info).IsEnabled()
+                                            : rules.IsEnabledName(names, prop.Name))) {
+      // A string list's own properties go through TTextSite, which takes the list as a whole.
       FPropProc(Obj, Path, prop.Info);
     }
   }

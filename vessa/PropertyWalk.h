@@ -1,15 +1,16 @@
 #pragma once
 
-// The property walk: the rules that say which texts of a form the localiser meets and under
-// which key each is filed. The walk itself and the translating visitor are members of TVessa
+// The property walk: which texts of a form the localiser meets, and the site through which
+// each is seen. The walk itself and the translating visitor are members of TVessa
 // (vessa/Vessa.h) defined in PropertyWalk.cpp: Walk, WalkChildren, WalkNested, EnterFont and
 // TranslateProp. The collecting and removing visitors live in Capture.cpp; every visitor
 // starts from the TTextSite below.
 //
-// A text is keyed by the owner form's Name and its property path: owned components add their
-// Name, nested objects the name of the property that holds them, collection items "Item" and
-// their index, and the property's own name comes last ("Text" for a string list taken as a
-// whole): Caption, Label1.Caption, ListBox1.Items.Text, Columns.Item0.Caption.
+// A text is keyed by the owner form's Name and its property path, by the key rules of
+// vessa/TextKeys.h: owned components add their Name, nested objects the name of the property
+// that holds them, collection items "Item" and their index, and the property's own name comes
+// last ("Text" for a string list taken as a whole). The name lists are the language state's
+// PropNamesList and StrListNames.
 
 #include <string>
 #include <string_view>
@@ -17,25 +18,9 @@
 #include "platform/classes/Persistent.h"
 #include "platform/classes/Strings.h"
 #include "platform/classes/TypInfo.h"
+#include "vessa/TextKeys.h"
 
 namespace vessa {
-
-// The property name under which a string list is filed as a whole.
-inline constexpr std::string_view kStringListText = "Text";
-
-// Prefix and Name joined by "."; Name alone when Prefix is empty.
-std::string JoinPath(std::string_view Prefix, std::string_view Name);
-// Appends Name to Path as JoinPath joins them.
-void AppendPath(std::string& Path, std::string_view Name);
-// The path segment of collection item `Index`: "Item0", "Item1", ...
-std::string CollectionItemName(int Index);
-
-// True when "+" followed by Name is in Names (compared without regard to letter case): the
-// test that enables a text by its property name, for every kind of localiser.
-bool IsEnabledName(const TStrings& Names, std::string_view Name);
-// True when the last segment of Path, the name under which a string list is held, is in
-// StrListNames (compared without regard to letter case).
-bool IsStringListName(std::string_view Path);
 
 // True when Obj is a string list whose property name, the last segment of Path, is not in
 // StrListNames (compared without regard to letter case).
