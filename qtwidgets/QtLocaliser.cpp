@@ -38,12 +38,6 @@ void ApplyFont(QObject& holder, const TvFontItem& item) {
   }
 }
 
-// The shared language file, created from the current language when there is none.
-TvLangFile& SharedFile() {
-  if (SharedLangFile == nullptr) SharedLangFile = NewLangFile(CurLangName, DesignMode);
-  return *SharedLangFile;
-}
-
 bool IsAscii(std::string_view text) {
   return std::all_of(text.begin(), text.end(),
                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });

@@ -1,12 +1,9 @@
 #pragma once
 
 // Design-time capture: while forms are edited in a designer, each localiser keeps the
-// language file of the current language in step with its owner form. The capture is the
-// part of TVessa (declared in vessa/Vessa.h) defined in Capture.cpp: IsLangFileNameStored,
-// SaveLang, Notification, BeforeDestruction, the collecting and removing visitors
-// CollectProp and RemoveProp, EditableLangFile and RemoveTexts. This header declares what
-// capture adds besides. Its refusals (ENoFreeIdent, EZeroByteText) are key rules, in
-// vessa/TextKeys.h.
+// language file of the current language in step with its owner form (TVessa::SaveLang, whose
+// collecting pass is the property walk's, vessa/PropertyWalk.h). Capture's refusals
+// (ENoFreeIdent, EZeroByteText) are key rules, in vessa/TextKeys.h.
 
 #include "vessa/TextKeys.h"
 

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "langfile/LangFileEdit.h"
+#include "langfile/LangFileNameToPath.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/controls/Application.h"
 #include "vessa/Vessa.h"
@@ -12,7 +13,6 @@ namespace vessa {
 
 namespace {
 
-constexpr std::string_view kLangFileEnding = ".lng";
 constexpr std::string_view kDefaultPropNames[] = {"+Caption", "+DisplayLabel", "+Hint",
                                                   "+Text",    "+Header",       "+ReportTitle"};
 constexpr std::string_view kDefaultStrListNames[] = {"Items", "Lines", "Values", "Hints", "SQL"};
@@ -51,11 +51,15 @@ std::unique_ptr<TvLangFile> NewLangFile(std::string_view Name, bool Editable) {
   return std::make_unique<TvLangFile>(Name);
 }
 
-void CreateLangFile() {
+TvLangFile& SharedFile(TNewFileLocale locale) {
+  if (SharedLangFile != nullptr) return *SharedLangFile;
   SharedLangFile = NewLangFile(CurLangName, DesignMode);
   // A new, empty language has no locale block of its own: the settings stay as they are.
-  if (!SharedLangFile->IsNew()) SharedLangFile->ApplyLocale();
+  if (locale == TNewFileLocale::Apply && !SharedLangFile->IsNew()) SharedLangFile->ApplyLocale();
+  return *SharedLangFile;
 }
+
+void CreateLangFile() { SharedFile(TNewFileLocale::Apply); }
 
 void ReloadLangFile() {
   SharedLangFile.reset();
@@ -63,15 +67,15 @@ void ReloadLangFile() {
 }
 
 std::string GetLangStr(std::uint16_t Ident) {
-  if (SharedLangFile == nullptr) CreateLangFile();
-  const int position = SharedLangFile->FindIdent(Ident);
+  TvLangFile& file = SharedFile(TNewFileLocale::Apply);
+  const int position = file.FindIdent(Ident);
   if (position < 0) return {};
-  return SharedLangFile->StrAt(position).Str();
+  return file.StrAt(position).Str();
 }
 
 void SetLanguage(std::string_view Name) {
   // Only the ending as written is recognised; ".LNG" stays part of the name.
-  const std::string newName(Name.substr(0, Name.find(kLangFileEnding)));
+  const std::string newName(LanguageOfName(Name));
   if (newName == CurLangName && LangInitialized) return;
   CurLangName = newName;
   ReloadLangFile();

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "langfile/LangFileEdit.h"
+#include "langfile/LangFormat.h"
 #include "platform/classes/Collection.h"
 #include "platform/classes/Strings.h"
 #include "platform/classes/TypInfo.h"
+#include "platform/controls/Backend.h"
 #include "vessa/LangState.h"
 #include "vessa/Vessa.h"
 
@@ -94,28 +96,71 @@ void TTextSite::SetValue(std::string Value) const {
   }
 }
 
-void TVessa::Walk(TPersistent* Obj, std::string& Path) {
+TPropertyWalk::TPropertyWalk(TWalkMode mode, TComponent& form, bool designing)
+    : FMode(mode),
+      FForm(form),
+      FDesigning(designing),
+      FRules(NameRules()),
+      FPropNames(*PropNamesList) {}
+
+void TPropertyWalk::Translate(TComponent* form, bool designing) {
+  if (form == nullptr) return;
+  TPropertyWalk walk(TWalkMode::Translate, *form, designing);
+  // The form's window shows the whole pass at once, when it ends.
+  const TUpdateBatch pass(form);
+  std::string path;
+  walk.Walk(form, path);
+}
+
+void TPropertyWalk::Collect(TComponent* form, bool designing, TvLangFileEdit& file) {
+  if (form == nullptr) return;
+  TPropertyWalk walk(TWalkMode::Collect, *form, designing);
+  walk.FFile = &file;
+  // A refused pass changes nothing in memory: what it filed before the refusal is taken
+  // back, so that the next save of another form cannot write half of this form's capture.
+  TvLangFileEdit::TTextsCheckpoint checkpoint = file.CheckpointTexts();
+  try {
+    std::string path;
+    walk.Walk(form, path);
+  } catch (...) {
+    file.RestoreTexts(std::move(checkpoint));
+    throw;
+  }
+  if (!walk.FRefusedText.empty() || !walk.FZeroByteText.empty()) {
+    file.RestoreTexts(std::move(checkpoint));
+    if (!walk.FRefusedText.empty()) throw ENoFreeIdent(walk.FRefusedText);
+    throw EZeroByteText(walk.FZeroByteText);
+  }
+}
+
+void TPropertyWalk::Remove(TComponent* form, TPersistent* Obj, const std::string& Path,
+                           bool designing) {
+  if (form == nullptr) return;
+  TPropertyWalk walk(TWalkMode::Remove, *form, designing);
+  std::string path = Path;
+  walk.Walk(Obj, path);
+}
+
+void TPropertyWalk::Walk(TPersistent* Obj, std::string& Path) {
   if (Obj == nullptr) return;
   const TClassWalk& walk = ClassWalkOf(Obj->ClassType());
   if (walk.IsLocaliser) return;
   EnterFont(*Obj, walk.Font);
-  TNameRules& rules = NameRules();
-  const TStrings& names = *PropNamesList;
   // The list is in name order, so a control's Font object is walked between its Caption and
   // its Hint.
   for (const TClassWalk::TProp& prop : walk.Props) {
     if (prop.Info->Kind == TTypeKind::Class) {
       WalkNested(*Obj, Path, *prop.Info);
-    } else if (FPropProc && (walk.IsStrings ? TTextSite(Obj, Path, prop.Info).IsEnabled()
-                                            : rules.IsEnabledName(names, prop.Name))) {
+    } else if (walk.IsStrings ? TTextSite(Obj, Path, prop.Info).IsEnabled()
+                              : FRules.IsEnabledName(FPropNames, prop.Name)) {
       // A string list's own properties go through TTextSite, which takes the list as a whole.
-      FPropProc(Obj, Path, prop.Info);
+      Visit(Obj, Path, prop.Info);
     }
   }
   WalkChildren(Obj, Path, walk);
 }
 
-void TVessa::EnterFont(TPersistent& Obj, const TPropInfo* FontProp) {
+void TPropertyWalk::EnterFont(TPersistent& Obj, const TPropInfo* FontProp) {
   if (FMode == TWalkMode::Remove || FontProp == nullptr) return;
   // The font is not given back when the walk leaves Obj: later texts without a font of their
   // own (a menu item's caption) take the font entered last.
@@ -127,11 +172,11 @@ void TVessa::EnterFont(TPersistent& Obj, const TPropInfo* FontProp) {
   if (FFont != nullptr) {
     // The table holds sizes in 16 bits.
     const auto size = static_cast<std::uint16_t>(FFont->Size());
-    FFontIndex = EditableLangFile().AddFont(FFont->Name(), size, FFont->Style()) + 1;
+    FFontIndex = FFile->AddFont(FFont->Name(), size, FFont->Style()) + 1;
   }
 }
 
-void TVessa::WalkNested(TPersistent& Obj, std::string& Path, const TPropInfo& Prop) {
+void TPropertyWalk::WalkNested(TPersistent& Obj, std::string& Path, const TPropInfo& Prop) {
   // One broken nested object (a getter, a setter or a damaged entry that raises) must not stop
   // the translation of the rest of the form, so whatever fails in here is dropped; what was
   // done before the failure stays done. Components are reached only as owned components, never
@@ -145,7 +190,7 @@ void TVessa::WalkNested(TPersistent& Obj, std::string& Path, const TPropInfo& Pr
   }
 }
 
-void TVessa::WalkChildren(TPersistent* Obj, std::string& Path, const TClassWalk& Class) {
+void TPropertyWalk::WalkChildren(TPersistent* Obj, std::string& Path, const TClassWalk& Class) {
   if (Class.IsComponent) {
     auto* component = static_cast<TComponent*>(Obj);
     for (int i = 0; i < component->ComponentCount(); ++i) {
@@ -156,23 +201,39 @@ void TVessa::WalkChildren(TPersistent* Obj, std::string& Path, const TClassWalk&
   } else if (Class.IsCollection) {
     auto* collection = static_cast<TCollection*>(Obj);
     // In the designer a collection with a single item is left out.
-    if (IsDesigning() && collection->Count() == 1) return;
+    if (FDesigning && collection->Count() == 1) return;
     for (int i = 0, n = collection->Count(); i < n; ++i) {
       const TPathSegment segment(Path, CollectionItemName(i));
       Walk(collection->Items(i), Path);
     }
   } else if (Class.IsStrings) {
-    if (FPropProc && TTextSite(Obj, Path, nullptr).IsEnabled()) FPropProc(Obj, Path, nullptr);
+    if (TTextSite(Obj, Path, nullptr).IsEnabled()) Visit(Obj, Path, nullptr);
   }
 }
 
-void TVessa::TranslateProp(TPersistent* Obj, const std::string& Path, const TPropInfo* PropInfo) {
+void TPropertyWalk::Visit(TPersistent* Obj, const std::string& Path, const TPropInfo* PropInfo) {
+  switch (FMode) {
+    case TWalkMode::Translate:
+      TranslateText(Obj, Path, PropInfo);
+      break;
+    case TWalkMode::Collect:
+      CollectText(Obj, Path, PropInfo);
+      break;
+    case TWalkMode::Remove:
+      RemoveText(Obj, Path, PropInfo);
+      break;
+  }
+}
+
+void TPropertyWalk::TranslateText(TPersistent* Obj, const std::string& Path,
+                                  const TPropInfo* PropInfo) {
   const TTextSite site(Obj, Path, PropInfo);
   FKey = Path;
   AppendPath(FKey, site.Name());
 
-  TvLangFile& file = *GetLangFile();
-  const int position = file.FindPropIdent(Owner()->Name(), FKey);
+  // Asked for each text: a setter may have changed the language, and with it the file.
+  TvLangFile& file = SharedFile();
+  const int position = file.FindPropIdent(FForm.Name(), FKey);
   if (position < 0) return;
   // Both are taken before the text is written: a setter may move the file's one cursor.
   const TvIdentRec entry = file.StrAt(position).Item();
@@ -189,6 +250,41 @@ void TVessa::TranslateProp(TPersistent* Obj, const std::string& Path, const TPro
     shown.SetSize(font.Size);
     shown.SetStyle(font.FontStyle());
   });
+}
+
+void TPropertyWalk::CollectText(TPersistent* Obj, const std::string& Path,
+                                const TPropInfo* PropInfo) {
+  const TTextSite site(Obj, Path, PropInfo);
+  std::string value = site.Value();
+  const std::string path = site.Key();
+  const std::string& form = FForm.Name();
+  const auto font = static_cast<std::uint16_t>(FFontIndex);
+  if (value.find('\0') != std::string::npos) {
+    if (FZeroByteText.empty()) FZeroByteText = form + "." + path;
+    return;
+  }
+
+  TvLangFileEdit& file = *FFile;
+  if (file.Props().Find(form, path)) {
+    // A filed text keeps its identifier while it has a value; an emptied one loses its entry.
+    if (value.empty()) {
+      file.DeletePropStr(form, path);
+    } else {
+      file.SetIdentStr(file.Props().Ident(), std::move(value), font);
+    }
+  } else if (!value.empty()) {
+    if (file.LastIdent() == LangFormat::LastIdent) {
+      if (FRefusedText.empty()) FRefusedText = form + "." + path;
+      return;
+    }
+    file.AddPropStr(file.LastIdent() + 1, form, path, std::move(value), font);
+  }
+}
+
+void TPropertyWalk::RemoveText(TPersistent* Obj, const std::string& Path,
+                               const TPropInfo* PropInfo) {
+  const TTextSite site(Obj, Path, PropInfo);
+  As<TvLangFileEdit>(&SharedFile())->DeletePropStr(FForm.Name(), site.Key());
 }
 
 }  // namespace vessa

@@ -11,7 +11,6 @@
 #include "platform/designer/FormDesigner.h"
 #include "platform/formstore/FormError.h"
 #include "platform/runtime/FormatSettings.h"
-#include "platform/runtime/Text.h"
 #include "qtwidgets/QtTextKeys.h"
 #include "qtwidgets/UiTexts.h"
 #include "tools/lngtool/ToolFiles.h"
@@ -88,20 +87,20 @@ bool CaptureForm(const TFormSource& source) {
 }
 
 // Refuses a --lang that is not a language name. The name becomes NAME.lng beside the
-// others, so it names no directory, is no hidden file, and holds ".lng" only as its ending,
-// since the run time cuts a name at its first ".lng".
+// others, so it names no directory, is no hidden file, and holds the ending (in any letter
+// case) only as its end, since the run time cuts a name at its first ".lng".
 void CheckLanguageName(const std::string& lang) {
-  std::string name = AnsiLowerCase(lang);
-  if (name.size() > 4 && name.ends_with(".lng")) name.resize(name.size() - 4);
+  const std::size_t ending = LangFileEndingAt(lang, TEndingCase::Ignored);
+  const std::string_view name = std::string_view(lang).substr(0, ending);
   const char* why = nullptr;
-  if (name.empty() || name == ".lng") {
+  if (ending != std::string::npos && ending + kLangFileEnding.size() != lang.size()) {
+    why = "it holds \".lng\" before its end";
+  } else if (name.empty()) {
     why = "it is empty";
   } else if (name.find_first_of("/\\") != std::string::npos) {
     why = "it names a directory; use --dir";
   } else if (name.front() == '.') {
     why = "it begins with a dot";
-  } else if (name.find(".lng") != std::string::npos) {
-    why = "it holds \".lng\" before its end";
   } else if (std::any_of(name.begin(), name.end(),
                          [](unsigned char c) { return c < 0x20 || c == 0x7F; })) {
     why = "it holds a control character";
@@ -120,9 +119,9 @@ bool IsDesignerForm(const std::string& path) {
 void CaptureDesignerForm(const TFormSource& source) {
   const std::unique_ptr<TStringList> names = NewQtPropNames();
   const TUiForm form = ReadUiForm(source.Text, source.Path, *names);
-  // The last localiser of a stored form captured before took the shared file with it.
-  if (SharedLangFile == nullptr) SharedLangFile = NewLangFile(CurLangName, true);
-  TvLangFileEdit& file = *As<TvLangFileEdit>(SharedLangFile.get());
+  // The last localiser of a stored form captured before took the shared file with it; the
+  // tool designs, so the file made anew is the editable kind.
+  TvLangFileEdit& file = *As<TvLangFileEdit>(&SharedFile());
   try {
     CaptureUiForm(file, form);
   } catch (const Exception& e) {
