@@ -4,9 +4,7 @@
 #include <charconv>
 #include <limits>
 #include <map>
-#include <set>
 
-#include "langfile/LangFileEdit.h"
 #include "platform/classes/StringList.h"
 #include "platform/runtime/Text.h"
 #include "qtwidgets/QtTextKeys.h"
@@ -345,26 +343,7 @@ TUiForm ReadUiForm(std::string_view xml, std::string_view source, const TStrings
 }
 
 int CaptureUiForm(TvLangFileEdit& file, const TUiForm& form) {
-  // The texts to add, each path once, are counted first, so that a file without enough
-  // identifiers left refuses the form before anything changes.
-  std::vector<const TUiText*> added;
-  std::set<std::string_view> seen;
-  for (const TUiText& text : form.Texts) {
-    if (text.Value.empty() || !seen.insert(text.Path).second) continue;
-    if (!file.Props().Find(form.Name, text.Path)) added.push_back(&text);
-  }
-  const std::size_t free = std::numeric_limits<std::uint16_t>::max() - file.LastIdent();
-  if (added.size() > free) throw ENoFreeIdent(form.Name + "." + added[free]->Path);
-
-  for (const TUiText* text : added) {
-    std::uint16_t font = 0;
-    if (text->Font) {
-      font = static_cast<std::uint16_t>(
-          file.AddFont(text->Font->Name, text->Font->Size, text->Font->Style) + 1);
-    }
-    file.AddPropStr(file.LastIdent() + 1, form.Name, text->Path, text->Value, font);
-  }
-  return static_cast<int>(added.size());
+  return CaptureTexts(file, form.Name, form.Texts, TFiledText::Keep);
 }
 
 }  // namespace vessa

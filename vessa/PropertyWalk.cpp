@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "langfile/LangFileEdit.h"
-#include "langfile/LangFormat.h"
 #include "platform/classes/Collection.h"
 #include "platform/classes/Strings.h"
 #include "platform/classes/TypInfo.h"
@@ -112,25 +111,12 @@ void TPropertyWalk::Translate(TComponent* form, bool designing) {
   walk.Walk(form, path);
 }
 
-void TPropertyWalk::Collect(TComponent* form, bool designing, TvLangFileEdit& file) {
-  if (form == nullptr) return;
+std::vector<TCapturedText> TPropertyWalk::Collect(TComponent* form, bool designing) {
+  if (form == nullptr) return {};
   TPropertyWalk walk(TWalkMode::Collect, *form, designing);
-  walk.FFile = &file;
-  // A refused pass changes nothing in memory: what it filed before the refusal is taken
-  // back, so that the next save of another form cannot write half of this form's capture.
-  TvLangFileEdit::TTextsCheckpoint checkpoint = file.CheckpointTexts();
-  try {
-    std::string path;
-    walk.Walk(form, path);
-  } catch (...) {
-    file.RestoreTexts(std::move(checkpoint));
-    throw;
-  }
-  if (!walk.FRefusedText.empty() || !walk.FZeroByteText.empty()) {
-    file.RestoreTexts(std::move(checkpoint));
-    if (!walk.FRefusedText.empty()) throw ENoFreeIdent(walk.FRefusedText);
-    throw EZeroByteText(walk.FZeroByteText);
-  }
+  std::string path;
+  walk.Walk(form, path);
+  return std::move(walk.FCollected);
 }
 
 void TPropertyWalk::Remove(TComponent* form, TPersistent* Obj, const std::string& Path,
@@ -165,15 +151,6 @@ void TPropertyWalk::EnterFont(TPersistent& Obj, const TPropInfo* FontProp) {
   // The font is not given back when the walk leaves Obj: later texts without a font of their
   // own (a menu item's caption) take the font entered last.
   FFont = As<TFont>(GetObjectProp(Obj, *FontProp));
-  if (FMode != TWalkMode::Collect) return;
-  // Collecting files the font in the font table; its number (from 1) goes with the texts
-  // met from here on. A Font property that holds no font gives them none.
-  FFontIndex = 0;
-  if (FFont != nullptr) {
-    // The table holds sizes in 16 bits.
-    const auto size = static_cast<std::uint16_t>(FFont->Size());
-    FFontIndex = FFile->AddFont(FFont->Name(), size, FFont->Style()) + 1;
-  }
 }
 
 void TPropertyWalk::WalkNested(TPersistent& Obj, std::string& Path, const TPropInfo& Prop) {
@@ -255,29 +232,12 @@ void TPropertyWalk::TranslateText(TPersistent* Obj, const std::string& Path,
 void TPropertyWalk::CollectText(TPersistent* Obj, const std::string& Path,
                                 const TPropInfo* PropInfo) {
   const TTextSite site(Obj, Path, PropInfo);
-  std::string value = site.Value();
-  const std::string path = site.Key();
-  const std::string& form = FForm.Name();
-  const auto font = static_cast<std::uint16_t>(FFontIndex);
-  if (value.find('\0') != std::string::npos) {
-    if (FZeroByteText.empty()) FZeroByteText = form + "." + path;
-    return;
-  }
-
-  TvLangFileEdit& file = *FFile;
-  if (file.Props().Find(form, path)) {
-    // A filed text keeps its identifier while it has a value; an emptied one loses its entry.
-    if (value.empty()) {
-      file.DeletePropStr(form, path);
-    } else {
-      file.SetIdentStr(file.Props().Ident(), std::move(value), font);
-    }
-  } else if (!value.empty()) {
-    if (file.LastIdent() == LangFormat::LastIdent) {
-      if (FRefusedText.empty()) FRefusedText = form + "." + path;
-      return;
-    }
-    file.AddPropStr(file.LastIdent() + 1, form, path, std::move(value), font);
+  TCapturedText& text = FCollected.emplace_back(TCapturedText{site.Key(), site.Value(), {}});
+  // A Font property that holds no font gives the texts after it none. The table holds sizes
+  // in 16 bits.
+  if (FFont != nullptr) {
+    text.Font =
+        TCapturedFont{FFont->Name(), static_cast<std::uint16_t>(FFont->Size()), FFont->Style()};
   }
 }
 

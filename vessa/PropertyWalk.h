@@ -21,17 +21,18 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/classes/Component.h"
 #include "platform/classes/Persistent.h"
 #include "platform/classes/Strings.h"
 #include "platform/classes/TypInfo.h"
 #include "platform/graphics/Font.h"
+#include "vessa/Capture.h"
 #include "vessa/TextKeys.h"
 
 namespace vessa {
 
-class TvLangFileEdit;
 struct TClassWalk;
 
 // True when Obj is a string list whose property name, the last segment of Path, is not in
@@ -40,7 +41,7 @@ bool SkipStrings(const TPersistent* Obj, std::string_view Path);
 
 // What a pass does with the texts it meets, and whether it follows fonts.
 enum class TWalkMode : std::uint8_t {
-  Collect = 0,    // capture texts and fonts into the language file (designer)
+  Collect = 0,    // gather texts and fonts for capture (designer)
   Translate = 1,  // replace texts and fonts from the language file
   Remove = 2,     // remove texts from the language file (designer); fonts are ignored
 };
@@ -54,12 +55,9 @@ class TPropertyWalk {
   // goes to the font entered last. The form's window shows the whole pass at once, when it
   // ends. `designing` is the localiser's designing state.
   static void Translate(TComponent* form, bool designing);
-  // Files the current value of every enabled text of `form` in `file`, with the font entered
-  // last: a new text takes LastIdent + 1, a changed one keeps its identifier, an emptied one
-  // loses its entry. Refuses a text holding a zero byte (EZeroByteText) and a new text that
-  // finds identifier 65535 taken (ENoFreeIdent, raised first); a refused or failed pass takes
-  // back what it changed in memory.
-  static void Collect(TComponent* form, bool designing, TvLangFileEdit& file);
+  // Every enabled text of `form` as it is now, with the font entered last, in walk order:
+  // what capture files (CaptureTexts, vessa/Capture.h).
+  static std::vector<TCapturedText> Collect(TComponent* form, bool designing);
   // Removes from the shared language file the entries of the enabled texts of Obj, whose
   // path within `form` is Path, and of everything below it. The file is asked for at each
   // text: a pass that meets no text asks for none; one that does raises "Invalid class
@@ -91,20 +89,13 @@ class TPropertyWalk {
 
   // The state of one pass.
   TWalkMode FMode;
-  TComponent& FForm;                // whose Name keys the texts
-  bool FDesigning;                  // the localiser's designing state
-  TNameRules& FRules;               // the walk's answers about the name lists
-  const TStrings& FPropNames;       // PropNamesList
-  TvLangFileEdit* FFile = nullptr;  // the file collected into; not owned
-  TFont* FFont = nullptr;  // font of the object with a "Font" property entered last; not owned
-  int FFontIndex = 0;      // font number of FFont while collecting
-  std::string FKey;        // the key of the text being translated; one buffer for every text
-  // The first text of a collect pass that found no free identifier, as "<form>.<path>"; the
-  // walk absorbs failures inside nested objects, so the refusal is raised after the pass.
-  std::string FRefusedText;
-  // The first text of a collect pass that holds a zero byte, which would end it in the file;
-  // refused after the pass likewise.
-  std::string FZeroByteText;
+  TComponent& FForm;           // whose Name keys the texts
+  bool FDesigning;             // the localiser's designing state
+  TNameRules& FRules;          // the walk's answers about the name lists
+  const TStrings& FPropNames;  // PropNamesList
+  TFont* FFont = nullptr;      // font of the object with a "Font" property entered last; not owned
+  std::string FKey;            // the key of the text being translated; one buffer for every text
+  std::vector<TCapturedText> FCollected;  // the texts a collecting pass met
 };
 
 // Appends a segment to a path for as long as it lives, so that the walk builds every path in

@@ -100,7 +100,10 @@ bool TVessa::IsLangFileNameStored() {
 void TVessa::SaveLang(bool Collect) {
   // A read-only file (the form is written at run time) is refused before anything changes.
   TvLangFileEdit& file = EditableLangFile();
-  if (Collect) TPropertyWalk::Collect(Owner(), IsDesigning(), file);
+  if (Collect) {
+    const std::string form = Owner() != nullptr ? Owner()->Name() : std::string();
+    CaptureTexts(file, form, TPropertyWalk::Collect(Owner(), IsDesigning()), TFiledText::Update);
+  }
   SaveCaptured(file, IsDesigning());
 }
 

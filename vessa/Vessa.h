@@ -82,13 +82,14 @@ class TVessa : public TComponent, public TvLocaliser {
   // const for that reason; the form writer reaches it through the published table.
   bool IsLangFileNameStored();
   // Writes the language file in the designer. With `Collect`, first captures every enabled
-  // text of the owner form, with its font, into the shared file: a new text takes LastIdent
-  // + 1, a changed one keeps its identifier, an emptied one loses its entry. A file never
-  // saved before takes the system's regional formats into its locale block. Raises "Invalid
-  // class typecast" before anything changes when the shared file is not the editable kind
-  // (a form written at run time), and refuses a new text when identifier 65535 is taken;
-  // in both cases nothing is saved, and a refused or failed capture takes back what it
-  // changed in memory.
+  // text of the owner form, with its font, into the shared file (CaptureTexts with
+  // TFiledText::Update, vessa/Capture.h): a new text takes LastIdent + 1, a changed one keeps
+  // its identifier, an emptied one loses its entry. A file never saved before takes the
+  // system's regional formats into its locale block. Raises "Invalid class typecast" before
+  // anything changes when the shared file is not the editable kind (a form written at run
+  // time), and capture's refusals (a new text when identifier 65535 is taken, a text holding
+  // a zero byte); in every case nothing is saved, and a refused or failed capture takes back
+  // what it changed in memory.
   void SaveLang(bool Collect);
 
   // In the designer, a component removed from the owner form takes its texts out of the
