@@ -15,8 +15,6 @@ namespace vessa {
 
 namespace {
 
-constexpr std::string_view kLangFileEnding = ".lng";
-
 std::string CurrentDirectory() {
   std::vector<char> buffer(256);
   while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
@@ -29,11 +27,12 @@ std::string CurrentDirectory() {
 struct TDirCloser {
   void operator()(DIR* dir) const { ::closedir(dir); }
 };
+using TDirHandle = std::unique_ptr<DIR, TDirCloser>;
 
 // The entry of `directory` (ending in a slash) that `fileName` names, as the header says.
 std::string FindLangFileEntry(const std::string& directory, std::string_view fileName) {
   const std::string lower = AnsiLowerCase(fileName);
-  std::unique_ptr<DIR, TDirCloser> dir(::opendir(directory.empty() ? "." : directory.c_str()));
+  TDirHandle dir(::opendir(directory.empty() ? "." : directory.c_str()));
   // A directory that cannot be listed has no entry to match; opening the file there then
   // fails as it would have.
   if (dir == nullptr) return lower;
@@ -56,9 +55,26 @@ std::string FindLangFileEntry(const std::string& directory, std::string_view fil
 
 }  // namespace
 
+std::size_t LangFileEndingAt(std::string_view name, TEndingCase letterCase) {
+  if (letterCase == TEndingCase::AsWritten) return name.find(kLangFileEnding);
+  for (std::size_t at = 0; at + kLangFileEnding.size() <= name.size(); ++at) {
+    if (SameText(name.substr(at, kLangFileEnding.size()), kLangFileEnding)) return at;
+  }
+  return std::string_view::npos;
+}
+
+std::string_view LanguageOfName(std::string_view name) {
+  return name.substr(0, LangFileEndingAt(name));
+}
+
+std::string_view LanguageStem(std::string_view name) {
+  name.remove_prefix(std::min(name.find_last_of("/\\") + 1, name.size()));
+  return name.substr(0, LangFileEndingAt(name, TEndingCase::Ignored));
+}
+
 std::string LangFileNameToPath(std::string_view languageName) {
   std::string path(languageName);
-  if (AnsiLowerCase(path).find(kLangFileEnding) == std::string::npos) path += kLangFileEnding;
+  if (LangFileEndingAt(path, TEndingCase::Ignored) == std::string::npos) path += kLangFileEnding;
   // Names stored by Windows builds separate directories with a backslash; here it means the
   // same as a slash. A colon is an ordinary character on Linux (no drive letters), so
   // "c:\lang\x" is the relative path "c:/lang/x.lng".
@@ -69,6 +85,26 @@ std::string LangFileNameToPath(std::string_view languageName) {
   const std::string_view fileName =
       std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
   return directory + FindLangFileEntry(directory, fileName);
+}
+
+std::vector<std::string> ListLanguageFiles(const std::string& directory) {
+  TDirHandle dir(::opendir(directory.c_str()));
+  if (dir == nullptr) throw EInOutError(errno);
+  std::vector<std::string> languages;
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(dir.get());
+    if (entry == nullptr) break;
+    const std::string_view name = entry->d_name;
+    // The ending closes the name and occurs nowhere before: a name with more dots
+    // ("en.us.lng") keeps them.
+    const std::size_t ending = LangFileEndingAt(name);
+    if (ending != std::string_view::npos && ending + kLangFileEnding.size() == name.size()) {
+      languages.emplace_back(name.substr(0, ending));
+    }
+  }
+  if (errno != 0) throw EInOutError(errno);
+  return languages;
 }
 
 }  // namespace vessa

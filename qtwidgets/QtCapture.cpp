@@ -3,17 +3,18 @@
 #include <QAction>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 #include "qtwidgets/QtTextWalk.h"
-#include "qtwidgets/UiTexts.h"
-#include "vessa/PropertyWalk.h"
+#include "vessa/Capture.h"
+#include "vessa/TextKeys.h"
 
 namespace vessa {
 
 namespace {
 
-TUiFont FontItemOf(const QFont& font) {
-  TUiFont result;
+TCapturedFont FontItemOf(const QFont& font) {
+  TCapturedFont result;
   result.Name = font.family().toStdString();
   if (font.pointSize() > 0) result.Size = static_cast<std::uint16_t>(font.pointSize());
   if (font.bold()) result.Style.Include(TFontStyle::fsBold);
@@ -24,7 +25,7 @@ TUiFont FontItemOf(const QFont& font) {
 }
 
 // The font the holder has of its own, as a Designer form's font property would give it.
-std::optional<TUiFont> OwnFont(const QObject& holder) {
+std::optional<TCapturedFont> OwnFont(const QObject& holder) {
   if (const auto* widget = qobject_cast<const QWidget*>(&holder)) {
     if (widget->testAttribute(Qt::WA_SetFont)) return FontItemOf(widget->font());
   } else if (const auto* action = qobject_cast<const QAction*>(&holder)) {
@@ -36,14 +37,13 @@ std::optional<TUiFont> OwnFont(const QObject& holder) {
 }  // namespace
 
 int CaptureQtWindow(QObject& window, const TStrings& names, TvLangFileEdit& file) {
-  TUiForm form;
-  form.Name = window.objectName().toStdString();
+  std::vector<TCapturedText> texts;
   WalkQtTexts(window, names,
-              [&form](const std::string& prefix, std::string_view name, const TQtText& text) {
-                form.Texts.push_back({JoinPath(prefix, name), text.Value().toStdString(),
-                                      OwnFont(*text.FontHolder())});
+              [&texts](const std::string& prefix, std::string_view name, const TQtText& text) {
+                texts.push_back({JoinPath(prefix, name), text.Value().toStdString(),
+                                 OwnFont(*text.FontHolder())});
               });
-  return CaptureUiForm(file, form);
+  return CaptureTexts(file, window.objectName().toStdString(), texts, TFiledText::Keep);
 }
 
 }  // namespace vessa

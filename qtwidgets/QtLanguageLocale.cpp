@@ -2,7 +2,8 @@
 
 #include <QRegularExpression>
 #include <QWidget>
-#include <algorithm>
+
+#include "langfile/LangFileNameToPath.h"
 
 namespace vessa {
 
@@ -28,19 +29,11 @@ std::optional<QLocale> LocaleForCode(const QString& name) {
   return locale;
 }
 
-// The language's own name: its file's name without directory and ".lng", which
-// LangFileNameToPath finds in any letter case and with either separator.
-QString LanguageFileStem(std::string_view name) {
-  QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-  text = text.mid(std::max(text.lastIndexOf(u'/'), text.lastIndexOf(u'\\')) + 1);
-  const qsizetype ending = text.indexOf(".lng", 0, Qt::CaseInsensitive);
-  return ending < 0 ? text : text.left(ending);
-}
-
 }  // namespace
 
 std::optional<QLocale> LocaleForLanguage(std::string_view name) {
-  const QString text = LanguageFileStem(name);
+  const std::string_view stem = LanguageStem(name);
+  const QString text = QString::fromUtf8(stem.data(), static_cast<qsizetype>(stem.size()));
   if (std::optional<QLocale> locale = LocaleForLanguageName(text)) return locale;
   return LocaleForCode(text);
 }

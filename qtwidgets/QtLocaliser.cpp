@@ -1,128 +1,29 @@
 #include "qtwidgets/QtLocaliser.h"
 
 #include <QAction>
-#include <QFont>
 #include <QWidget>
-#include <algorithm>
-#include <unordered_map>
 
 #include "langfile/LangFile.h"
+#include "platform/backends/qt/QtFont.h"
 #include "qtwidgets/QtLanguageLocale.h"
 #include "qtwidgets/QtTextKeys.h"
 #include "qtwidgets/QtTextWalk.h"
 #include "vessa/LangState.h"
-#include "vessa/PropertyWalk.h"
+#include "vessa/TextKeys.h"
 
 namespace vessa {
 
 namespace {
 
-// `font` with what the font item sets: an empty face name and the size 0 leave those as
-// they are; the four style bits are always set.
-QFont WithFontItem(QFont font, const TvFontItem& item) {
-  if (!item.Name.empty()) font.setFamily(QString::fromStdString(item.Name));
-  if (item.Size > 0) font.setPointSize(item.Size);
-  const TFontStyles style = item.FontStyle();
-  font.setBold(style.Contains(TFontStyle::fsBold));
-  font.setItalic(style.Contains(TFontStyle::fsItalic));
-  font.setUnderline(style.Contains(TFontStyle::fsUnderline));
-  font.setStrikeOut(style.Contains(TFontStyle::fsStrikeOut));
-  return font;
-}
-
+// Sets the font of the object that holds a text from the font item filed with it, by the
+// backend's mapping, face stand-ins and all.
 void ApplyFont(QObject& holder, const TvFontItem& item) {
   if (auto* widget = qobject_cast<QWidget*>(&holder)) {
-    widget->setFont(WithFontItem(widget->font(), item));
+    widget->setFont(WithFontParts(widget->font(), item.Name, item.Size, item.FontStyle()));
   } else if (auto* action = qobject_cast<QAction*>(&holder)) {
-    action->setFont(WithFontItem(action->font(), item));
+    action->setFont(WithFontParts(action->font(), item.Name, item.Size, item.FontStyle()));
   }
 }
-
-// The shared language file, created from the current language when there is none.
-TvLangFile& SharedFile() {
-  if (SharedLangFile == nullptr) SharedLangFile = NewLangFile(CurLangName, DesignMode);
-  return *SharedLangFile;
-}
-
-bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-char AsciiLowerChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::string AsciiLower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = AsciiLowerChar(c);
-  return lower;
-}
-
-bool SameAsciiText(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return AsciiLowerChar(x) == AsciiLowerChar(y);
-         });
-}
-
-// The texts one window has in the language file, for one pass, by the object that holds
-// them. A window has a few texts but many more enabled names are looked up, most of them on
-// objects that have no text at all; so the window's entries are hashed once by their
-// prefix, and a look-up is one hash probe per object and a short scan per name, instead of
-// two binary searches under Unicode case folding per name. Paths match as the file's index
-// matches them, letter case ignored: for ASCII paths that is ASCII case, and when a filed
-// path is not ASCII every look-up goes to the index.
-class TWindowTexts {
- public:
-  TWindowTexts(TvLangFile& file, const std::string& key) : FFile(file), FKey(key) {
-    const int comp = file.Props().Comps().IndexOf(key);
-    if (comp < 0) return;
-    const TvPropList& paths = file.Props().PropList(comp);
-    for (int p = 0; p < paths.Count(); ++p) {
-      const std::string path(paths.Strings(p));
-      if (!IsAscii(path)) {
-        FIndexOnly = true;
-        return;
-      }
-      const std::size_t dot = path.rfind('.');
-      const std::string prefix = dot == std::string::npos ? "" : path.substr(0, dot);
-      const std::string name = dot == std::string::npos ? path : path.substr(dot + 1);
-      FObjects[AsciiLower(prefix)].push_back({name, paths.Idents(p)});
-    }
-  }
-
-  // The position in the file's identifier table of the text filed under JoinPath(prefix,
-  // name), or -1.
-  int Find(const std::string& prefix, std::string_view name) {
-    if (FIndexOnly || !IsAscii(prefix) || !IsAscii(name)) {
-      return FFile.FindPropIdent(FKey, JoinPath(prefix, name));
-    }
-    // The walk hands over the texts of one object in a row.
-    if (!FHaveLast || prefix != FLastPrefix) {
-      const auto found = FObjects.find(AsciiLower(prefix));
-      FLast = found == FObjects.end() ? nullptr : &found->second;
-      FLastPrefix = prefix;
-      FHaveLast = true;
-    }
-    if (FLast == nullptr) return -1;
-    for (const TNamed& text : *FLast) {
-      if (SameAsciiText(text.Name, name)) return FFile.FindIdent(text.Ident);
-    }
-    return -1;
-  }
-
- private:
-  struct TNamed {
-    std::string Name;
-    std::uint16_t Ident;
-  };
-
-  TvLangFile& FFile;
-  const std::string& FKey;
-  std::unordered_map<std::string, std::vector<TNamed>> FObjects;
-  bool FIndexOnly = false;
-  bool FHaveLast = false;
-  std::string FLastPrefix;
-  const std::vector<TNamed>* FLast = nullptr;
-};
 
 }  // namespace
 
@@ -153,11 +54,14 @@ void TvQtLocaliser::Translate() {
   emit BeforeTrans(language);
   TvLangFile& file = SharedFile();
   ApplyLanguageLocale(CurLangName, !file.IsNew(), FWindow);
+  // Texts are found through the file's own index, as a framework form's are.
   const std::string key = FWindow.objectName().toStdString();
-  TWindowTexts texts(file, key);
+  std::string path;  // one buffer for every text's path
   WalkQtTexts(FWindow, *FPropNames,
               [&](const std::string& prefix, std::string_view name, const TQtText& text) {
-                TranslateText(file, texts.Find(prefix, name), text);
+                path = prefix;
+                AppendPath(path, name);
+                TranslateText(file, file.FindPropIdent(key, path), text);
               });
   emit AfterTrans(language);
 }

@@ -17,7 +17,9 @@
 //
 // Fonts. A text filed with a font number sets the font of the object that holds it: the
 // widget or action whose property the text is, or the widget that shows the items, tabs or
-// tool box pages. The framework's forms instead take "the font entered last" (a menu item,
+// tool box pages. The font item becomes a QFont as the Qt backend maps fonts
+// (WithFontParts, platform/backends/qt/QtFont.h), so a face that is not installed takes its
+// stand-in. The framework's forms instead take "the font entered last" (a menu item,
 // having no font, changes the font of the control walked before it). Qt widgets inherit their
 // parent's font and actions have fonts of their own, so every text has an owner whose font
 // is the natural one to set, and setting a font on the window reaches every widget in it

@@ -1,6 +1,6 @@
 #include "qtwidgets/QtTextKeys.h"
 
-#include "vessa/PropertyWalk.h"
+#include "vessa/TextKeys.h"
 
 namespace vessa {
 

@@ -25,8 +25,9 @@
 // Item roles are text, toolTip, statusTip and whatsThis. Tab and tool box texts are keyed
 // by the page widget's objectName, as uic finds the tab of a page (indexOf(page)), so they
 // survive tabs added or moved in code. Whether a text takes part is decided by its last
-// segment, looked up in the localiser's name list (IsEnabledName, "+text" also enables
-// "Text"); item texts taken as one text also need "Items" among the string-list names.
+// segment, looked up in the localiser's name list by the key rules of vessa/TextKeys.h
+// ("+text" also enables "Text"); item texts taken as one text also need "Items" among the
+// string-list names.
 //
 // An object whose objectName is empty is not keyed: its texts are left alone. Its children
 // are walked all the same, since a child's path never includes its parent's name. Names

@@ -15,13 +15,13 @@
 #include <QWidget>
 #include <algorithm>
 #include <iterator>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/classes/StringList.h"
 #include "platform/runtime/Text.h"
 #include "qtwidgets/QtTextKeys.h"
-#include "vessa/PropertyWalk.h"
+#include "vessa/LangState.h"
+#include "vessa/TextKeys.h"
 
 namespace vessa {
 
@@ -147,9 +147,14 @@ class TSortingPause {
   bool FWasSorting;
 };
 
-// The enabled string properties of one class, in name order.
+// The string properties of one class that can hold a text (of type QString and writable),
+// in name order, each with its name's slot in the enabled-name test.
 struct TClassTexts {
-  std::vector<QMetaProperty> Properties;
+  struct TProperty {
+    QMetaProperty Property;
+    TNameRules::TSlot Name;
+  };
+  std::vector<TProperty> Properties;
 };
 
 class TQtTextWalk {
@@ -185,15 +190,7 @@ class TQtTextWalk {
   static bool IsDialog(const QObject& object) { return qobject_cast<const QDialog*>(&object); }
 
   void Visit(const std::string& prefix, std::string_view name, const TQtText& text) {
-    if (IsEnabled(name)) FVisitor(prefix, name, text);
-  }
-
-  // The names of item, tab and tool box texts are few and met often: each is looked up in
-  // the name list once per walk.
-  bool IsEnabled(std::string_view name) {
-    const auto known = FEnabled.find(name);
-    if (known != FEnabled.end()) return known->second;
-    return FEnabled.emplace(name, IsEnabledName(FNames, name)).first->second;
+    if (FRules.IsEnabledName(FNames, name)) FVisitor(prefix, name, text);
   }
 
   const TClassTexts& ClassTexts(const QMetaObject& meta) {
@@ -203,18 +200,19 @@ class TQtTextWalk {
     for (int i = 0; i < meta.propertyCount(); ++i) {
       const QMetaProperty property = meta.property(i);
       if (property.metaType().id() != QMetaType::QString || !property.isWritable()) continue;
-      if (IsEnabledName(FNames, property.name())) texts.Properties.push_back(property);
+      texts.Properties.push_back({property, FRules.EnabledSlot(property.name())});
     }
     std::stable_sort(texts.Properties.begin(), texts.Properties.end(),
-                     [](const QMetaProperty& a, const QMetaProperty& b) {
-                       return CompareText(a.name(), b.name()) < 0;
+                     [](const TClassTexts::TProperty& a, const TClassTexts::TProperty& b) {
+                       return CompareText(a.Property.name(), b.Property.name()) < 0;
                      });
     return *FClasses.insert(&meta, std::move(texts));
   }
 
   void Properties(QObject& object, const std::string& path) {
-    for (const QMetaProperty& property : ClassTexts(*object.metaObject()).Properties) {
-      FVisitor(path, property.name(), TPropertyText(object, property));
+    for (const TClassTexts::TProperty& property : ClassTexts(*object.metaObject()).Properties) {
+      if (!FRules.IsEnabledName(FNames, property.Name)) continue;
+      FVisitor(path, property.Property.name(), TPropertyText(object, property.Property));
     }
   }
 
@@ -239,7 +237,7 @@ class TQtTextWalk {
 
   void ItemLines(const TQtText& text, const std::string& path) {
     const std::string items = ItemsPath(path);
-    if (IsStringListName(items)) Visit(items, kStringListText, text);
+    if (FRules.IsStringListName(CurrentStrListNames(), items)) Visit(items, kStringListText, text);
   }
 
   template <class Get, class Set>
@@ -345,9 +343,9 @@ class TQtTextWalk {
   QObject& FWindow;
   const TStrings& FNames;
   const TQtTextVisitor& FVisitor;
+  TNameRules FRules;
   QHash<const QMetaObject*, TClassTexts> FClasses;  // built once per walk
   QSet<const QAction*> FOutsideActions;
-  std::unordered_map<std::string_view, bool> FEnabled;
 };
 
 }  // namespace

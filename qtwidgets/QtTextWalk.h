@@ -46,9 +46,10 @@ using TQtTextVisitor =
     std::function<void(const std::string& prefix, std::string_view name, const TQtText& text)>;
 
 // Visits every text of `window` and the objects below it whose last path segment is
-// enabled in `names` (IsEnabledName). A window without an objectName has no key, so
-// nothing in it is visited. Item texts taken as one text also need "Items" among the
-// language state's string-list names.
+// enabled in `names` (TNameRules::IsEnabledName, vessa/TextKeys.h), each name looked up in
+// the list as it is when the walk meets the text. A window without an objectName has no key,
+// so nothing in it is visited. Item texts taken as one text also need "Items" among the
+// string-list names (CurrentStrListNames, vessa/LangState.h).
 void WalkQtTexts(QObject& window, const TStrings& names, const TQtTextVisitor& visitor);
 
 }  // namespace vessa

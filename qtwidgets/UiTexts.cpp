@@ -4,15 +4,13 @@
 #include <charconv>
 #include <limits>
 #include <map>
-#include <set>
 
-#include "langfile/LangFileEdit.h"
 #include "platform/classes/StringList.h"
 #include "platform/runtime/Text.h"
 #include "qtwidgets/QtTextKeys.h"
 #include "qtwidgets/XmlReader.h"
-#include "vessa/Capture.h"
-#include "vessa/PropertyWalk.h"
+#include "vessa/LangState.h"
+#include "vessa/TextKeys.h"
 
 namespace vessa {
 
@@ -141,7 +139,7 @@ class TUiReader {
   // A text whose last segment is `name`, if that name is enabled.
   void AddNamed(std::string_view prefix, std::string_view name, std::string value,
                 const std::optional<TUiFont>& font) {
-    if (IsEnabledName(FNames, name)) Add(JoinPath(prefix, name), std::move(value), font);
+    if (FRules.IsEnabledName(FNames, name)) Add(JoinPath(prefix, name), std::move(value), font);
   }
 
   // Properties in name order, as the run-time walk meets them.
@@ -237,7 +235,10 @@ class TUiReader {
   void ItemLines(const TXmlElement& widget, const std::string& path,
                  const std::optional<TUiFont>& font) {
     const std::string items = ItemsPath(path);
-    if (!IsStringListName(items) || !IsEnabledName(FNames, kStringListText)) return;
+    if (!FRules.IsStringListName(CurrentStrListNames(), items) ||
+        !FRules.IsEnabledName(FNames, kStringListText)) {
+      return;
+    }
     TStringList lines;
     for (const TXmlElement& item : widget.Children()) {
       if (item.Name() != "item") continue;
@@ -328,6 +329,7 @@ class TUiReader {
 
   std::string_view FSource;
   const TStrings& FNames;
+  TNameRules FRules;
   std::map<std::string, std::string> FExtends;
   TUiForm FForm;
 };
@@ -343,26 +345,7 @@ TUiForm ReadUiForm(std::string_view xml, std::string_view source, const TStrings
 }
 
 int CaptureUiForm(TvLangFileEdit& file, const TUiForm& form) {
-  // The texts to add, each path once, are counted first, so that a file without enough
-  // identifiers left refuses the form before anything changes.
-  std::vector<const TUiText*> added;
-  std::set<std::string_view> seen;
-  for (const TUiText& text : form.Texts) {
-    if (text.Value.empty() || !seen.insert(text.Path).second) continue;
-    if (!file.Props().Find(form.Name, text.Path)) added.push_back(&text);
-  }
-  const std::size_t free = std::numeric_limits<std::uint16_t>::max() - file.LastIdent();
-  if (added.size() > free) throw ENoFreeIdent(form.Name + "." + added[free]->Path);
-
-  for (const TUiText* text : added) {
-    std::uint16_t font = 0;
-    if (text->Font) {
-      font = static_cast<std::uint16_t>(
-          file.AddFont(text->Font->Name, text->Font->Size, text->Font->Style) + 1);
-    }
-    file.AddPropStr(file.LastIdent() + 1, form.Name, text->Path, text->Value, font);
-  }
-  return static_cast<int>(added.size());
+  return CaptureTexts(file, form.Name, form.Texts, TFiledText::Keep);
 }
 
 }  // namespace vessa

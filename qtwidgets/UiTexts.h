@@ -11,31 +11,23 @@
 // only what the form sets: a missing family gives an empty face name and a missing point
 // size the size 0, and the run time leaves those as the widget has them.
 
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/classes/Strings.h"
-#include "platform/graphics/FontStyle.h"
 #include "platform/runtime/Exceptions.h"
+#include "vessa/Capture.h"
 
 namespace vessa {
 
 class TvLangFileEdit;
 
-struct TUiFont {
-  std::string Name;        // the family; empty when the form sets none
-  std::uint16_t Size = 0;  // in points; 0 when the form sets none
-  TFontStyles Style;
-};
-
-struct TUiText {
-  std::string Path;  // within the form: label.text, comboBox.Items.Text
-  std::string Value;
-  std::optional<TUiFont> Font;
-};
+// A text of the form and its font are what capture files (vessa/Capture.h): the path within
+// the form (label.text, comboBox.Items.Text), the value and the font; the font's Name is the
+// family.
+using TUiFont = TCapturedFont;
+using TUiText = TCapturedText;
 
 struct TUiForm {
   std::string Name;  // the top-level widget's objectName: the component key of its texts
@@ -51,14 +43,15 @@ class EUiFormError : public Exception {
 // The translatable texts of the Designer form `xml`, read from `source`, whose last path
 // segment is enabled in `names` (see NewQtPropNames), in document order: each object's
 // properties in name order, then its item or page texts. Item texts taken as one text also
-// need "Items" in the language state's string-list names, so the localiser module must be
-// started. Raises EXmlError and EUiFormError.
+// need "Items" in the string-list names (CurrentStrListNames, vessa/LangState.h), which need
+// no started localiser module. Raises EXmlError and EUiFormError.
 TUiForm ReadUiForm(std::string_view xml, std::string_view source, const TStrings& names);
 
-// Files the form's texts in `file` as capture does: a text already filed under (form name,
-// path) keeps its entry, a new non-empty text gets the next identifier (LastIdent + 1) and
-// its font's number in the font table. Gives the number of texts added. Raises ENoFreeIdent,
-// before anything changes, when the identifiers up to 65535 do not suffice.
+// Files the form's texts in `file` by CaptureTexts (vessa/Capture.h), keeping the texts
+// already filed under (form name, path): a new non-empty text gets the next identifier
+// (LastIdent + 1) and its font's number in the font table. Gives the number of texts added.
+// Raises ENoFreeIdent when the identifiers up to 65535 do not suffice and EZeroByteText for
+// a text holding a zero byte, changing nothing.
 int CaptureUiForm(TvLangFileEdit& file, const TUiForm& form);
 
 }  // namespace vessa

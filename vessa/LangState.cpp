@@ -4,16 +4,15 @@
 #include <exception>
 
 #include "langfile/LangFileEdit.h"
+#include "langfile/LangFileNameToPath.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/controls/Application.h"
-#include "vessa/NameMembership.h"
 #include "vessa/Vessa.h"
 
 namespace vessa {
 
 namespace {
 
-constexpr std::string_view kLangFileEnding = ".lng";
 constexpr std::string_view kDefaultPropNames[] = {"+Caption", "+DisplayLabel", "+Hint",
                                                   "+Text",    "+Header",       "+ReportTitle"};
 constexpr std::string_view kDefaultStrListNames[] = {"Items", "Lines", "Values", "Hints", "SQL"};
@@ -22,8 +21,6 @@ template <std::size_t N>
 std::unique_ptr<TStringList> NewNameList(const std::string_view (&names)[N]) {
   auto list = std::make_unique<TStringList>();
   for (std::string_view name : names) list->Add(std::string(name));
-  // The walk keeps its answers about the list until this notice.
-  list->SetOnChange(NameListsChanged);
   return list;
 }
 
@@ -43,16 +40,26 @@ TLangState StartedState() {
 // time); no static initialiser reads it.
 TLangState LangState;
 
+const TStrings& CurrentStrListNames() {
+  if (StrListNames != nullptr) return *StrListNames;
+  static const std::unique_ptr<TStringList> defaults = NewNameList(kDefaultStrListNames);
+  return *defaults;
+}
+
 std::unique_ptr<TvLangFile> NewLangFile(std::string_view Name, bool Editable) {
   if (Editable) return std::make_unique<TvLangFileEdit>(Name);
   return std::make_unique<TvLangFile>(Name);
 }
 
-void CreateLangFile() {
+TvLangFile& SharedFile(TNewFileLocale locale) {
+  if (SharedLangFile != nullptr) return *SharedLangFile;
   SharedLangFile = NewLangFile(CurLangName, DesignMode);
   // A new, empty language has no locale block of its own: the settings stay as they are.
-  if (!SharedLangFile->IsNew()) SharedLangFile->ApplyLocale();
+  if (locale == TNewFileLocale::Apply && !SharedLangFile->IsNew()) SharedLangFile->ApplyLocale();
+  return *SharedLangFile;
 }
+
+void CreateLangFile() { SharedFile(TNewFileLocale::Apply); }
 
 void ReloadLangFile() {
   SharedLangFile.reset();
@@ -60,15 +67,15 @@ void ReloadLangFile() {
 }
 
 std::string GetLangStr(std::uint16_t Ident) {
-  if (SharedLangFile == nullptr) CreateLangFile();
-  const int position = SharedLangFile->FindIdent(Ident);
+  TvLangFile& file = SharedFile(TNewFileLocale::Apply);
+  const int position = file.FindIdent(Ident);
   if (position < 0) return {};
-  return SharedLangFile->StrAt(position).Str();
+  return file.StrAt(position).Str();
 }
 
 void SetLanguage(std::string_view Name) {
   // Only the ending as written is recognised; ".LNG" stays part of the name.
-  const std::string newName(Name.substr(0, Name.find(kLangFileEnding)));
+  const std::string newName(LanguageOfName(Name));
   if (newName == CurLangName && LangInitialized) return;
   CurLangName = newName;
   ReloadLangFile();
@@ -95,7 +102,6 @@ void StartVessaModule() {
   if (VessaModuleStarted()) throw EVessaModuleError("The localiser module is already started");
   RegisterComponentClass<TVessa>();
   LangState = StartedState();
-  NameListsChanged();
 }
 
 void FinishVessaModule() {

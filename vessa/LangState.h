@@ -70,9 +70,20 @@ inline constinit std::unique_ptr<TStringList>& StrListNames = LangState.StrListN
 inline constinit std::string& LangDirPath = LangState.LangDirPath;
 inline constinit std::unique_ptr<TvLangFile>& SharedLangFile = LangState.SharedLangFile;
 
+// The string-list names to follow: StrListNames while the module runs, else the names a
+// started module begins with, so that a reader of forms needs no module started.
+const TStrings& CurrentStrListNames();
+
 // A new language file object for the language Name, of the editable kind when Editable is
 // set. Resolves the name to a path and reads the file (an absent file is created empty).
 std::unique_ptr<TvLangFile> NewLangFile(std::string_view Name, bool Editable);
+// Whether a language file that SharedFile creates applies its locale block to FormatSettings.
+enum class TNewFileLocale : bool { Leave, Apply };
+// The shared language file, SharedLangFile, created for CurLangName when there is none (the
+// editable kind while DesignMode is set): what every localiser, the tools and GetLangStr
+// use. A file created here applies its locale block only with TNewFileLocale::Apply, and
+// only when a file was read: a new, empty language has no locale block of its own.
+TvLangFile& SharedFile(TNewFileLocale locale = TNewFileLocale::Leave);
 // Creates SharedLangFile for CurLangName and, when a file was read, applies its locale block
 // to FormatSettings. Called only when there is no shared file.
 void CreateLangFile();
@@ -80,7 +91,7 @@ void CreateLangFile();
 // the old one is gone and SharedLangFile stays null.
 void ReloadLangFile();
 // The string stored under `Ident` in the current language file, or "" when it has none.
-// Creates the shared file first when there is none.
+// Creates the shared file first when there is none, applying its locale block.
 std::string GetLangStr(std::uint16_t Ident);
 // The same for a message named in code (see MessageId.h): GetLangStr(Msg::ConfirmExit).
 inline std::string GetLangStr(TvMessageId Message) { return GetLangStr(Message.Ident()); }

@@ -6,16 +6,12 @@
 #include <algorithm>
 #include <cctype>
 
+#include "langfile/LangFileNameToPath.h"
+#include "platform/runtime/Text.h"
+
 namespace vessa {
 
 namespace {
-
-bool SameAsciiText(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) ==
-           std::tolower(static_cast<unsigned char>(y));
-  });
-}
 
 // Whether ICU has data for the language of `locale` (a code it merely parses, such as "xx",
 // has none).
@@ -37,7 +33,7 @@ std::optional<std::string> LocaleIdForLanguageName(std::string_view name) {
     locale.getDisplayLanguage(icu::Locale::getEnglish(), display);
     std::string text;
     display.toUTF8String(text);
-    if (SameAsciiText(text, name)) return std::string(locale.getName());
+    if (SameText(text, name)) return std::string(locale.getName());
   }
   return std::nullopt;
 }
@@ -59,16 +55,6 @@ std::optional<std::string> LocaleIdForCode(std::string_view name) {
   if (U_FAILURE(status)) return std::nullopt;
   if (locale.isBogus() || !HasLanguageData(locale)) return std::nullopt;
   return std::string(locale.getName());
-}
-
-// The language's own name: its file's name without directory and ".lng" ending, so that a
-// language named with its folder ("lang/russian") has the locale of its plain name.
-std::string_view LanguageStem(std::string_view name) {
-  name.remove_prefix(std::min(name.find_last_of("/\\") + 1, name.size()));
-  if (name.size() >= 4 && SameAsciiText(name.substr(name.size() - 4), ".lng")) {
-    name.remove_suffix(4);
-  }
-  return name;
 }
 
 }  // namespace

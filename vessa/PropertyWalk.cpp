@@ -8,8 +8,8 @@
 #include "platform/classes/Collection.h"
 #include "platform/classes/Strings.h"
 #include "platform/classes/TypInfo.h"
+#include "platform/controls/Backend.h"
 #include "vessa/LangState.h"
-#include "vessa/NameMembership.h"
 #include "vessa/Vessa.h"
 
 namespace vessa {
@@ -20,43 +20,22 @@ namespace {
 constexpr TTypeKinds kWalkedKinds{TTypeKind::ShortString, TTypeKind::LString, TTypeKind::Class};
 
 constexpr std::string_view kFontProperty = "Font";
-constexpr std::string_view kCollectionItem = "Item";
 
-// The answers of StrListNames and PropNamesList, kept per name until the list changes.
-TNameMembership& StringListNames() {
-  static TNameMembership names;
-  return names;
-}
-
-TNameMembership& EnabledNames() {
-  static TNameMembership names("+");
-  return names;
+// The walk's answers about the language state's name lists. The walk runs in one thread.
+TNameRules& NameRules() {
+  static TNameRules rules;
+  return rules;
 }
 
 }  // namespace
 
 struct TClassWalk {
-  // A property the walk visits, with the answer to whether a string property's name is
-  // enabled, kept until the name lists change.
-  class TProp {
-   public:
-    explicit TProp(const TPropInfo& info) : Info(&info) {}
-
-    // Whether "+" and the property's name are in PropNamesList.
-    bool IsEnabledName() const {
-      const std::uint64_t generation = NameListsGeneration();
-      if (FGeneration != generation) {
-        FEnabled = EnabledNames().Contains(*PropNamesList, Info->Name);
-        FGeneration = generation;
-      }
-      return FEnabled;
-    }
+  // A property the walk visits, with its name's slot in the enabled-name test.
+  struct TProp {
+    explicit TProp(const TPropInfo& info) : Info(&info), Name(NameRules().EnabledSlot(info.Name)) {}
 
     const TPropInfo* Info;
-
-   private:
-    mutable std::uint64_t FGeneration = 0;  // of the name lists when FEnabled was worked out
-    mutable bool FEnabled = false;
+    TNameRules::TSlot Name;
   };
 
   explicit TClassWalk(const TClass& cls)
@@ -87,46 +66,10 @@ const TClassWalk& ClassWalkOf(const TClass& cls) {
   return it->second;
 }
 
-// Whether the string property `prop` of Obj, of the class `walk` describes, takes part. A
-// string list's own properties go through TTextSite, which takes the list as a whole.
-bool IsEnabledText(TPersistent& Obj, const std::string& Path, const TClassWalk::TProp& prop,
-                   const TClassWalk& walk) {
-  if (walk.IsStrings) return TTextSite(&Obj, Path, prop.Info).IsEnabled();
-  return prop.IsEnabledName();
-}
-
 }  // namespace
 
-std::string JoinPath(std::string_view Prefix, std::string_view Name) {
-  std::string path(Prefix);
-  AppendPath(path, Name);
-  return path;
-}
-
-void AppendPath(std::string& Path, std::string_view Name) {
-  if (!Path.empty()) Path += '.';
-  Path += Name;
-}
-
-std::string CollectionItemName(int Index) {
-  return std::string(kCollectionItem) + std::to_string(Index);
-}
-
-bool IsEnabledName(const TStrings& Names, std::string_view Name) {
-  std::string entry = "+";
-  entry += Name;
-  return Names.IndexOf(entry) >= 0;
-}
-
-bool IsStringListName(std::string_view Path) {
-  const std::size_t dot = Path.rfind('.');
-  const std::string_view owningProperty =
-      dot == std::string_view::npos ? Path : Path.substr(dot + 1);
-  return StringListNames().Contains(*StrListNames, owningProperty);
-}
-
 bool SkipStrings(const TPersistent* Obj, std::string_view Path) {
-  return Is<TStrings>(Obj) && !IsStringListName(Path);
+  return Is<TStrings>(Obj) && !NameRules().IsStringListName(*StrListNames, Path);
 }
 
 TTextSite::TTextSite(TPersistent* Obj, const std::string& Path, const TPropInfo* PropInfo)
@@ -137,7 +80,7 @@ TTextSite::TTextSite(TPersistent* Obj, const std::string& Path, const TPropInfo*
       FName(FStrings != nullptr ? kStringListText : std::string_view(PropInfo->Name)) {}
 
 bool TTextSite::IsEnabled() const {
-  return !SkipStrings(FObj, FPath) && EnabledNames().Contains(*PropNamesList, FName);
+  return !SkipStrings(FObj, FPath) && NameRules().IsEnabledName(*PropNamesList, FName);
 }
 
 std::string TTextSite::Value() const {
@@ -152,7 +95,39 @@ void TTextSite::SetValue(std::string Value) const {
   }
 }
 
-void TVessa::Walk(TPersistent* Obj, std::string& Path) {
+TPropertyWalk::TPropertyWalk(TWalkMode mode, TComponent& form, bool designing)
+    : FMode(mode),
+      FForm(form),
+      FDesigning(designing),
+      FRules(NameRules()),
+      FPropNames(*PropNamesList) {}
+
+void TPropertyWalk::Translate(TComponent* form, bool designing) {
+  if (form == nullptr) return;
+  TPropertyWalk walk(TWalkMode::Translate, *form, designing);
+  // The form's window shows the whole pass at once, when it ends.
+  const TUpdateBatch pass(form);
+  std::string path;
+  walk.Walk(form, path);
+}
+
+std::vector<TCapturedText> TPropertyWalk::Collect(TComponent* form, bool designing) {
+  if (form == nullptr) return {};
+  TPropertyWalk walk(TWalkMode::Collect, *form, designing);
+  std::string path;
+  walk.Walk(form, path);
+  return std::move(walk.FCollected);
+}
+
+void TPropertyWalk::Remove(TComponent* form, TPersistent* Obj, const std::string& Path,
+                           bool designing) {
+  if (form == nullptr) return;
+  TPropertyWalk walk(TWalkMode::Remove, *form, designing);
+  std::string path = Path;
+  walk.Walk(Obj, path);
+}
+
+void TPropertyWalk::Walk(TPersistent* Obj, std::string& Path) {
   if (Obj == nullptr) return;
   const TClassWalk& walk = ClassWalkOf(Obj->ClassType());
   if (walk.IsLocaliser) return;
@@ -162,30 +137,23 @@ void TVessa::Walk(TPersistent* Obj, std::string& Path) {
   for (const TClassWalk::TProp& prop : walk.Props) {
     if (prop.Info->Kind == TTypeKind::Class) {
       WalkNested(*Obj, Path, *prop.Info);
-    } else if (FPropProc && IsEnabledText(*Obj, Path, prop, walk)) {
-      FPropProc(Obj, Path, prop.Info);
+    } else if (walk.IsStrings ? TTextSite(Obj, Path, prop.Info).IsEnabled()
+                              : FRules.IsEnabledName(FPropNames, prop.Name)) {
+      // A string list's own properties go through TTextSite, which takes the list as a whole.
+      Visit(Obj, Path, prop.Info);
     }
   }
   WalkChildren(Obj, Path, walk);
 }
 
-void TVessa::EnterFont(TPersistent& Obj, const TPropInfo* FontProp) {
+void TPropertyWalk::EnterFont(TPersistent& Obj, const TPropInfo* FontProp) {
   if (FMode == TWalkMode::Remove || FontProp == nullptr) return;
   // The font is not given back when the walk leaves Obj: later texts without a font of their
   // own (a menu item's caption) take the font entered last.
   FFont = As<TFont>(GetObjectProp(Obj, *FontProp));
-  if (FMode != TWalkMode::Collect) return;
-  // Collecting files the font in the font table; its number (from 1) goes with the texts
-  // met from here on. A Font property that holds no font gives them none.
-  FFontIndex = 0;
-  if (FFont != nullptr) {
-    // The table holds sizes in 16 bits.
-    const auto size = static_cast<std::uint16_t>(FFont->Size());
-    FFontIndex = EditableLangFile().AddFont(FFont->Name(), size, FFont->Style()) + 1;
-  }
 }
 
-void TVessa::WalkNested(TPersistent& Obj, std::string& Path, const TPropInfo& Prop) {
+void TPropertyWalk::WalkNested(TPersistent& Obj, std::string& Path, const TPropInfo& Prop) {
   // One broken nested object (a getter, a setter or a damaged entry that raises) must not stop
   // the translation of the rest of the form, so whatever fails in here is dropped; what was
   // done before the failure stays done. Components are reached only as owned components, never
@@ -199,7 +167,7 @@ void TVessa::WalkNested(TPersistent& Obj, std::string& Path, const TPropInfo& Pr
   }
 }
 
-void TVessa::WalkChildren(TPersistent* Obj, std::string& Path, const TClassWalk& Class) {
+void TPropertyWalk::WalkChildren(TPersistent* Obj, std::string& Path, const TClassWalk& Class) {
   if (Class.IsComponent) {
     auto* component = static_cast<TComponent*>(Obj);
     for (int i = 0; i < component->ComponentCount(); ++i) {
@@ -210,23 +178,39 @@ void TVessa::WalkChildren(TPersistent* Obj, std::string& Path, const TClassWalk&
   } else if (Class.IsCollection) {
     auto* collection = static_cast<TCollection*>(Obj);
     // In the designer a collection with a single item is left out.
-    if (IsDesigning() && collection->Count() == 1) return;
+    if (FDesigning && collection->Count() == 1) return;
     for (int i = 0, n = collection->Count(); i < n; ++i) {
       const TPathSegment segment(Path, CollectionItemName(i));
       Walk(collection->Items(i), Path);
     }
   } else if (Class.IsStrings) {
-    if (FPropProc && TTextSite(Obj, Path, nullptr).IsEnabled()) FPropProc(Obj, Path, nullptr);
+    if (TTextSite(Obj, Path, nullptr).IsEnabled()) Visit(Obj, Path, nullptr);
   }
 }
 
-void TVessa::TranslateProp(TPersistent* Obj, const std::string& Path, const TPropInfo* PropInfo) {
+void TPropertyWalk::Visit(TPersistent* Obj, const std::string& Path, const TPropInfo* PropInfo) {
+  switch (FMode) {
+    case TWalkMode::Translate:
+      TranslateText(Obj, Path, PropInfo);
+      break;
+    case TWalkMode::Collect:
+      CollectText(Obj, Path, PropInfo);
+      break;
+    case TWalkMode::Remove:
+      RemoveText(Obj, Path, PropInfo);
+      break;
+  }
+}
+
+void TPropertyWalk::TranslateText(TPersistent* Obj, const std::string& Path,
+                                  const TPropInfo* PropInfo) {
   const TTextSite site(Obj, Path, PropInfo);
   FKey = Path;
   AppendPath(FKey, site.Name());
 
-  TvLangFile& file = *GetLangFile();
-  const int position = file.FindPropIdent(Owner()->Name(), FKey);
+  // Asked for each text: a setter may have changed the language, and with it the file.
+  TvLangFile& file = SharedFile();
+  const int position = file.FindPropIdent(FForm.Name(), FKey);
   if (position < 0) return;
   // Both are taken before the text is written: a setter may move the file's one cursor.
   const TvIdentRec entry = file.StrAt(position).Item();
@@ -243,6 +227,24 @@ void TVessa::TranslateProp(TPersistent* Obj, const std::string& Path, const TPro
     shown.SetSize(font.Size);
     shown.SetStyle(font.FontStyle());
   });
+}
+
+void TPropertyWalk::CollectText(TPersistent* Obj, const std::string& Path,
+                                const TPropInfo* PropInfo) {
+  const TTextSite site(Obj, Path, PropInfo);
+  TCapturedText& text = FCollected.emplace_back(TCapturedText{site.Key(), site.Value(), {}});
+  // A Font property that holds no font gives the texts after it none. The table holds sizes
+  // in 16 bits.
+  if (FFont != nullptr) {
+    text.Font =
+        TCapturedFont{FFont->Name(), static_cast<std::uint16_t>(FFont->Size()), FFont->Style()};
+  }
+}
+
+void TPropertyWalk::RemoveText(TPersistent* Obj, const std::string& Path,
+                               const TPropInfo* PropInfo) {
+  const TTextSite site(Obj, Path, PropInfo);
+  As<TvLangFileEdit>(&SharedFile())->DeletePropStr(FForm.Name(), site.Key());
 }
 
 }  // namespace vessa

@@ -1,50 +1,102 @@
 #pragma once
 
-// The property walk: the rules that say which texts of a form the localiser meets and under
-// which key each is filed. The walk itself and the translating visitor are members of TVessa
-// (vessa/Vessa.h) defined in PropertyWalk.cpp: Walk, WalkChildren, WalkNested, EnterFont and
-// TranslateProp. The collecting and removing visitors live in Capture.cpp; every visitor
-// starts from the TTextSite below.
+// The property walk: one pass over a form's component tree that meets every enabled text,
+// and what the pass does with each (translate it, capture it, or remove it from the language
+// file). A TPropertyWalk holds the state of one pass; TVessa (vessa/Vessa.h) starts a pass
+// whenever it translates its form, captures it or removes texts from the file.
 //
-// A text is keyed by the owner form's Name and its property path: owned components add their
-// Name, nested objects the name of the property that holds them, collection items "Item" and
-// their index, and the property's own name comes last ("Text" for a string list taken as a
-// whole): Caption, Label1.Caption, ListBox1.Items.Text, Columns.Item0.Caption.
+// A text is keyed by the form's Name and its property path, by the key rules of
+// vessa/TextKeys.h: owned components add their Name, nested objects the name of the property
+// that holds them, collection items "Item" and their index, and the property's own name comes
+// last ("Text" for a string list taken as a whole). The name lists are the language state's
+// PropNamesList and StrListNames.
+//
+// The order of a pass: an object's enabled string properties in name order, the objects of
+// its class-typed properties (except components) among them in the same order, then its
+// owned components, its collection items, or, for a string list, the list itself as one text.
+// Localisers are never entered. A font is "the font entered last": each object with a "Font"
+// property makes its font the one that later texts are paired with, until the next such
+// object; the walk does not give it back when it leaves the object.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/classes/Component.h"
 #include "platform/classes/Persistent.h"
 #include "platform/classes/Strings.h"
 #include "platform/classes/TypInfo.h"
+#include "platform/graphics/Font.h"
+#include "vessa/Capture.h"
+#include "vessa/TextKeys.h"
 
 namespace vessa {
 
-// The property name under which a string list is filed as a whole.
-inline constexpr std::string_view kStringListText = "Text";
-
-// Prefix and Name joined by "."; Name alone when Prefix is empty.
-std::string JoinPath(std::string_view Prefix, std::string_view Name);
-// Appends Name to Path as JoinPath joins them.
-void AppendPath(std::string& Path, std::string_view Name);
-// The path segment of collection item `Index`: "Item0", "Item1", ...
-std::string CollectionItemName(int Index);
-
-// True when "+" followed by Name is in Names (compared without regard to letter case): the
-// test that enables a text by its property name, for every kind of localiser.
-bool IsEnabledName(const TStrings& Names, std::string_view Name);
-// True when the last segment of Path, the name under which a string list is held, is in
-// StrListNames (compared without regard to letter case).
-bool IsStringListName(std::string_view Path);
+struct TClassWalk;
 
 // True when Obj is a string list whose property name, the last segment of Path, is not in
 // StrListNames (compared without regard to letter case).
 bool SkipStrings(const TPersistent* Obj, std::string_view Path);
 
-// What the walk knows about one class, worked out the first time it meets the class: the
-// properties it visits, its "Font" property and which of the kinds it treats apart the class
-// is. Defined in PropertyWalk.cpp.
-struct TClassWalk;
+// What a pass does with the texts it meets, and whether it follows fonts.
+enum class TWalkMode : std::uint8_t {
+  Collect = 0,    // gather texts and fonts for capture (designer)
+  Translate = 1,  // replace texts and fonts from the language file
+  Remove = 2,     // remove texts from the language file (designer); fonts are ignored
+};
+
+class TPropertyWalk {
+ public:
+  // Each pass does nothing when `form` is null.
+
+  // Translates the tree of `form` from the shared language file: every enabled text filed
+  // under the form's Name and its path takes the filed string, and the font filed with it
+  // goes to the font entered last. The form's window shows the whole pass at once, when it
+  // ends. `designing` is the localiser's designing state.
+  static void Translate(TComponent* form, bool designing);
+  // Every enabled text of `form` as it is now, with the font entered last, in walk order:
+  // what capture files (CaptureTexts, vessa/Capture.h).
+  static std::vector<TCapturedText> Collect(TComponent* form, bool designing);
+  // Removes from the shared language file the entries of the enabled texts of Obj, whose
+  // path within `form` is Path, and of everything below it. The file is asked for at each
+  // text: a pass that meets no text asks for none; one that does raises "Invalid class
+  // typecast" when the file is not the editable kind.
+  static void Remove(TComponent* form, TPersistent* Obj, const std::string& Path, bool designing);
+
+ private:
+  TPropertyWalk(TWalkMode mode, TComponent& form, bool designing);
+
+  // Visits Obj, whose own path is Path, and everything below it. Path is the walk's one
+  // buffer: the walk below Obj extends it and leaves it as it found it.
+  void Walk(TPersistent* Obj, std::string& Path);
+  // Visits what Obj, of the class `Class` describes, holds besides its published properties:
+  // owned components, collection items, or the string list itself.
+  void WalkChildren(TPersistent* Obj, std::string& Path, const TClassWalk& Class);
+  // Walks the object that the class-typed property Prop of Obj holds, unless it is a
+  // component; every failure inside is absorbed.
+  void WalkNested(TPersistent& Obj, std::string& Path, const TPropInfo& Prop);
+  // Makes the font of Obj's "Font" property FontProp, when it has one, the font that later
+  // texts are paired with.
+  void EnterFont(TPersistent& Obj, const TPropInfo* FontProp);
+
+  // Does with one enabled text what the pass is for: the string property PropInfo of Obj, or
+  // the string list Obj itself (PropInfo null or ignored).
+  void Visit(TPersistent* Obj, const std::string& Path, const TPropInfo* PropInfo);
+  void TranslateText(TPersistent* Obj, const std::string& Path, const TPropInfo* PropInfo);
+  void CollectText(TPersistent* Obj, const std::string& Path, const TPropInfo* PropInfo);
+  void RemoveText(TPersistent* Obj, const std::string& Path, const TPropInfo* PropInfo);
+
+  // The state of one pass.
+  TWalkMode FMode;
+  TComponent& FForm;           // whose Name keys the texts
+  bool FDesigning;             // the localiser's designing state
+  TNameRules& FRules;          // the walk's answers about the name lists
+  const TStrings& FPropNames;  // PropNamesList
+  TFont* FFont = nullptr;      // font of the object with a "Font" property entered last; not owned
+  std::string FKey;            // the key of the text being translated; one buffer for every text
+  std::vector<TCapturedText> FCollected;  // the texts a collecting pass met
+};
 
 // Appends a segment to a path for as long as it lives, so that the walk builds every path in
 // one buffer. The segment is taken away again also when the walk below it raises.
@@ -62,9 +114,9 @@ class TPathSegment {
   std::size_t FSize;
 };
 
-// One text that the walk hands a visitor: a string property of Obj, or, when Obj is a string
-// list, the list taken as a whole. Path is Obj's own path; the text's key is Path joined with
-// Name. Every visitor (translate, collect, remove) sees a text through this one description.
+// One text that the walk meets: a string property of Obj, or, when Obj is a string list, the
+// list taken as a whole. Path is Obj's own path; the text's key is Path joined with Name.
+// Every mode of the walk sees a text through this one description.
 class TTextSite {
  public:
   // The site of the string property PropInfo of Obj; when Obj is a string list, of the list

@@ -1,7 +1,11 @@
 #include "vessa/Vessa.h"
 
-#include "platform/controls/Backend.h"
+#include <algorithm>
+
+#include "langfile/LangFileEdit.h"
+#include "vessa/Capture.h"
 #include "vessa/LangState.h"
+#include "vessa/PropertyWalk.h"
 
 namespace vessa {
 
@@ -65,25 +69,67 @@ void TVessa::SetPropNames(TStrings* value) {
   PropNamesList->Assign(*value);
 }
 
-TvLangFile* TVessa::GetLangFile() {
-  if (SharedLangFile == nullptr) SharedLangFile = NewLangFile(CurLangName, DesignMode);
-  return SharedLangFile.get();
-}
+TvLangFile* TVessa::GetLangFile() { return &SharedFile(); }
 
 void TVessa::Translate() {
   if (FBeforeTrans) FBeforeTrans(CurLangName);
-  FPropProc = TPropProc(this, &TVessa::TranslateProp);
-  FFont = nullptr;
-  FFontIndex = 0;
-  FMode = TWalkMode::Translate;
-  {
-    // The owner's window shows the whole pass at once, when it ends.
-    const TUpdateBatch pass(Owner());
-    std::string path;
-    Walk(Owner(), path);
-  }
-  FPropProc = {};
+  TPropertyWalk::Translate(Owner(), IsDesigning());
   if (FAfterTrans) FAfterTrans(CurLangName);
 }
+
+void TVessa::FreeLocaliser() {
+  try {
+    Free();
+  } catch (...) {
+    // BeforeDestruction failed before the localiser left Instances, so it is still whole.
+    if (Instances != nullptr &&
+        std::find(Instances->begin(), Instances->end(), this) != Instances->end()) {
+      Destroying();
+      Free();
+    }
+    throw;
+  }
+}
+
+bool TVessa::IsLangFileNameStored() {
+  // Only a write of the whole form captures it: writing the localiser alone does not.
+  if (!IsDestroying() && Owner() != nullptr && Owner()->IsWriting()) SaveLang(true);
+  return true;
+}
+
+void TVessa::SaveLang(bool Collect) {
+  // A read-only file (the form is written at run time) is refused before anything changes.
+  TvLangFileEdit& file = EditableLangFile();
+  if (Collect) {
+    const std::string form = Owner() != nullptr ? Owner()->Name() : std::string();
+    CaptureTexts(file, form, TPropertyWalk::Collect(Owner(), IsDesigning()), TFiledText::Update);
+  }
+  SaveCaptured(file, IsDesigning());
+}
+
+void TVessa::Notification(TComponent* component, TOperation operation) {
+  // The removed component is met under the paths the collect pass gave its texts
+  // (Button1.Caption). The file on disk keeps them until the form is saved again.
+  if (operation == TOperation::Remove && !IsDestroying() && IsDesigning()) {
+    TPropertyWalk::Remove(Owner(), component, component->Name(), IsDesigning());
+  }
+  TComponent::Notification(component, operation);
+}
+
+void TVessa::BeforeDestruction() {
+  TComponent::BeforeDestruction();
+  // Deleted from its form in the designer, not closed with it: the form's texts leave the
+  // file. A failure here stops the deletion with the localiser still whole and registered.
+  if (IsDesigning() && !IsDestroying()) {
+    TPropertyWalk::Remove(Owner(), Owner(), "", IsDesigning());
+    SaveLang(false);
+  }
+  UnregisterInstance(this);
+  // The last localiser of a designer gives up the shared file, so the next use reads it from
+  // disk again; removals not saved since are lost with it.
+  if (IsDesigning() && Instances != nullptr && Instances->empty()) SharedLangFile.reset();
+}
+
+TvLangFileEdit& TVessa::EditableLangFile() { return *As<TvLangFileEdit>(GetLangFile()); }
 
 }  // namespace vessa

@@ -12,12 +12,10 @@
 // component removes its texts in memory, deleting the localiser removes the form's texts and
 // saves at once.
 //
-// The whole class is declared here; its members are defined in three files, grouped below by
-// file: Vessa.cpp (construction, the published properties, the shared file, Translate),
-// PropertyWalk.cpp (the walk and the translating visitor, beside the rules of the walk in
-// vessa/PropertyWalk.h) and Capture.cpp (the designer's capture and removal, vessa/Capture.h).
+// The whole class is declared here and defined in Vessa.cpp. Its passes over the form
+// (translate, capture, remove) are those of the property walk, vessa/PropertyWalk.h; what
+// capture does besides the walk (saving the file) is vessa/Capture.h.
 
-#include <cstdint>
 #include <string>
 
 #include "langfile/LangFile.h"
@@ -30,32 +28,14 @@
 namespace vessa {
 
 class TvLangFileEdit;
-struct TClassWalk;
 
 // The type of BeforeTrans and AfterTrans: receives the current language name.
 using TTransEvent = TEvent<void(std::string NewLang)>;
-
-// The visitor of the property walk: called for every enabled text that the walk meets (see
-// TTextSite::IsEnabled), a string property or a string list, with the object that holds the
-// text, the path of that object, and the string property's information (null for a string
-// list visited as a whole). A visitor sees the text through a TTextSite
-// (vessa/PropertyWalk.h).
-using TPropProc =
-    TEvent<void(TPersistent* Obj, const std::string& Path, const TPropInfo* PropInfo)>;
-
-// What a walk does with the texts it meets, and whether it follows fonts.
-enum class TWalkMode : std::uint8_t {
-  Collect = 0,    // capture texts and fonts into the language file (designer)
-  Translate = 1,  // replace texts and fonts from the language file
-  Remove = 2,     // remove texts from the language file (designer); fonts are ignored
-};
 
 class TVessa : public TComponent, public TvLocaliser {
   VESSA_PUBLISHED_CLASS(TVessa, TComponent)
 
  public:
-  // Defined in Vessa.cpp: life, the published properties, the shared file, Translate.
-
   // Registers the localiser in Instances and makes its designing state the language state's
   // DesignMode. Raises when the localiser module is not started.
   explicit TVessa(TComponent* owner);
@@ -81,8 +61,9 @@ class TVessa : public TComponent, public TvLocaliser {
   const TTransEvent& AfterTrans() const { return FAfterTrans; }
   void SetAfterTrans(TTransEvent event) { FAfterTrans = std::move(event); }
 
-  // The shared language file, created from CurLangName when there is none (the editable
-  // kind when DesignMode is set). Unlike CreateLangFile it leaves FormatSettings alone.
+  // The shared language file (SharedFile, vessa/LangState.h), created from CurLangName when
+  // there is none (the editable kind when DesignMode is set). Unlike CreateLangFile it
+  // leaves FormatSettings alone.
   TvLangFile* GetLangFile();
   // Translates the owner's component tree into the current language, with BeforeTrans before
   // and AfterTrans after it. Without an owner only the events fire. An error from a handler
@@ -93,7 +74,7 @@ class TVessa : public TComponent, public TvLocaliser {
   // together with its form is (saving nothing), and the error travels on.
   void FreeLocaliser() override;
 
-  // Defined in Capture.cpp: design-time capture and removal.
+  // Design-time capture and removal.
 
   // The stored test of LangFileName: always stored. Asked while the owner form is being
   // written and the localiser is not being destroyed, it first captures the form into the
@@ -101,13 +82,14 @@ class TVessa : public TComponent, public TvLocaliser {
   // const for that reason; the form writer reaches it through the published table.
   bool IsLangFileNameStored();
   // Writes the language file in the designer. With `Collect`, first captures every enabled
-  // text of the owner form, with its font, into the shared file: a new text takes LastIdent
-  // + 1, a changed one keeps its identifier, an emptied one loses its entry. A file never
-  // saved before takes the system's regional formats into its locale block. Raises "Invalid
-  // class typecast" before anything changes when the shared file is not the editable kind
-  // (a form written at run time), and refuses a new text when identifier 65535 is taken;
-  // in both cases nothing is saved, and a refused or failed capture takes back what it
-  // changed in memory.
+  // text of the owner form, with its font, into the shared file (CaptureTexts with
+  // TFiledText::Update, vessa/Capture.h): a new text takes LastIdent + 1, a changed one keeps
+  // its identifier, an emptied one loses its entry. A file never saved before takes the
+  // system's regional formats into its locale block. Raises "Invalid class typecast" before
+  // anything changes when the shared file is not the editable kind (a form written at run
+  // time), and capture's refusals (a new text when identifier 65535 is taken, a text holding
+  // a zero byte); in every case nothing is saved, and a refused or failed capture takes back
+  // what it changed in memory.
   void SaveLang(bool Collect);
 
   // In the designer, a component removed from the owner form takes its texts out of the
@@ -118,60 +100,12 @@ class TVessa : public TComponent, public TvLocaliser {
   // in the designer frees the shared file, so the next use reads it from disk again.
   void BeforeDestruction() override;
 
- protected:
-  // Defined in PropertyWalk.cpp: the walk and the translating visitor.
-
-  // Visits Obj, whose own path is Path, and everything below it: its enabled string
-  // properties in name order, the objects of its class-typed properties (except components),
-  // then WalkChildren. Localisers are never entered. Path is the walk's one buffer: the walk
-  // below Obj extends it and leaves it as it found it.
-  void Walk(TPersistent* Obj, std::string& Path);
-  // Visits what Obj, of the class `Class` describes, holds besides its published properties:
-  // owned components, collection items, or the string list itself.
-  void WalkChildren(TPersistent* Obj, std::string& Path, const TClassWalk& Class);
-  // The translating visitor: replaces an enabled text from the language file and applies
-  // the font filed with it.
-  void TranslateProp(TPersistent* Obj, const std::string& Path, const TPropInfo* PropInfo);
-
-  // Defined in Capture.cpp: the collecting and removing visitors.
-
-  // The collecting visitor: files the current value of an enabled text under the owner's
-  // Name and its path, with FFontIndex as its font.
-  void CollectProp(TPersistent* Obj, const std::string& Path, const TPropInfo* PropInfo);
-  // The removing visitor: removes the entry of an enabled text from the language file.
-  void RemoveProp(TPersistent* Obj, const std::string& Path, const TPropInfo* PropInfo);
-
  private:
-  // Defined in PropertyWalk.cpp.
-
-  // Makes the font of Obj's "Font" property FontProp, when it has one, the font that later
-  // texts are paired with.
-  void EnterFont(TPersistent& Obj, const TPropInfo* FontProp);
-  // Walks the object that the class-typed property Prop of Obj holds, unless it is a
-  // component; every failure inside is absorbed.
-  void WalkNested(TPersistent& Obj, std::string& Path, const TPropInfo& Prop);
-
-  // Defined in Capture.cpp.
-
   // The shared language file as the editable kind; "Invalid class typecast" otherwise.
   TvLangFileEdit& EditableLangFile();
-  // A remove pass over Obj, whose path is Path.
-  void RemoveTexts(TPersistent* Obj, const std::string& Path);
 
   TTransEvent FBeforeTrans;
   TTransEvent FAfterTrans;
-  // The state of one walk, overwritten by each pass.
-  TPropProc FPropProc;  // the visitor; empty outside a walk
-  TWalkMode FMode = TWalkMode::Collect;
-  TFont* FFont = nullptr;  // font of the object with a "Font" property entered last; not owned
-  int FFontIndex = 0;      // font number of FFont while collecting
-  std::string FKey;        // the key of the text being translated; one buffer for every text
-  // The first text of a collect pass that found no free identifier, as "<form>.<path>"; the
-  // walk absorbs failures inside nested objects, so the refusal is raised after the pass.
-  std::string FRefusedText;
-  // The first text of a collect pass that holds a zero byte, which would end it in the file;
-  // refused after the pass likewise.
-  std::string FZeroByteText;
 };
 
 }  // namespace vessa

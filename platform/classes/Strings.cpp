@@ -1,22 +1,37 @@
 #include "platform/classes/Strings.h"
 
+#include <atomic>
+
 #include "platform/runtime/Text.h"
 
 namespace vessa {
 
+namespace {
+
+// The number of the last list made; lists may be made in any thread.
+std::atomic<std::uint64_t> LastListSerial{0};
+
+}  // namespace
+
 // Holds back change notifications while a whole-list change runs; the caller sends one
-// after the scope ends. The destructor only restores the handler, so it cannot throw.
+// after the scope ends. The destructor restores the handler and moves the version, also when
+// the change raised half-way, and cannot throw.
 class TStrings::TUpdateScope {
  public:
   explicit TUpdateScope(TStrings& list) : FList(list), FHandler(std::move(list.FOnChange)) {
     list.FOnChange = nullptr;
   }
-  ~TUpdateScope() { FList.FOnChange = std::move(FHandler); }
+  ~TUpdateScope() {
+    FList.FOnChange = std::move(FHandler);
+    ++FList.FChanges;
+  }
 
  private:
   TStrings& FList;
   std::function<void()> FHandler;
 };
+
+TStrings::TStrings() : FSerial(++LastListSerial) {}
 
 int TStrings::Add(std::string s) {
   const int index = Count();
@@ -75,6 +90,7 @@ void TStrings::Assign(const TPersistent& source) {
 }
 
 void TStrings::Changed() const {
+  ++FChanges;
   if (FOnChange) FOnChange();
 }
 

@@ -2,6 +2,7 @@
 
 // TStrings: the abstract list of strings, each with an optional object, and its whole text.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -44,7 +45,20 @@ class TStrings : public TPersistent {
   // item lists through it; it is no published event.
   void SetOnChange(std::function<void()> handler) { FOnChange = std::move(handler); }
 
+  // Names the contents of one list as they are now, for a reader that keeps answers about
+  // them: it moves with every change of the list, however the change ends (one that raises
+  // half-way too) and whatever OnChange handler is set, and no two lists share one while the
+  // process runs. A default TVersion is no list's.
+  struct TVersion {
+    std::uint64_t List = 0;     // numbers the list among all lists made
+    std::uint64_t Changes = 0;  // counts its changes
+    friend bool operator==(const TVersion&, const TVersion&) = default;
+  };
+  TVersion Version() const { return {FSerial, FChanges}; }
+
  protected:
+  TStrings();
+  // Moves Version, then calls the OnChange handler. Every change of the contents calls it.
   void Changed() const;
   // Raises EListError unless 0 <= index < limit.
   static void CheckIndex(int index, int limit);
@@ -52,6 +66,8 @@ class TStrings : public TPersistent {
  private:
   class TUpdateScope;
   std::function<void()> FOnChange;
+  std::uint64_t FSerial;
+  mutable std::uint64_t FChanges = 0;
 };
 
 }  // namespace vessa

@@ -16,7 +16,7 @@
 #include "qtwidgets/QtTextKeys.h"
 #include "qtwidgets/QtTextWalk.h"
 #include "tests/qtwidgets/QtTestSupport.h"
-#include "vessa/PropertyWalk.h"
+#include "vessa/TextKeys.h"
 
 namespace vessa::qt_test {
 namespace {

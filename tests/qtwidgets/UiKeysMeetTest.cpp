@@ -14,7 +14,7 @@
 #include "qtwidgets/UiTexts.h"
 #include "tests/qtwidgets/QtTestSupport.h"
 #include "ui_AllTexts.h"
-#include "vessa/PropertyWalk.h"
+#include "vessa/TextKeys.h"
 
 namespace vessa::qt_test {
 namespace {

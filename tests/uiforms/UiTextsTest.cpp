@@ -9,8 +9,8 @@
 #include "qtwidgets/QtTextKeys.h"
 #include "qtwidgets/UiTexts.h"
 #include "qtwidgets/XmlReader.h"
-#include "vessa/Capture.h"
 #include "vessa/LangState.h"
+#include "vessa/TextKeys.h"
 
 namespace vessa {
 namespace {

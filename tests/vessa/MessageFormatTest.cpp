@@ -74,6 +74,8 @@ TEST(MessageFormatTest, LanguageNamesNameTheirLocale) {
       {"lang/german", "de"},
       {"lang\\Russian.lng", "ru"},
       {"lang.lng/klingon", std::nullopt},
+      {"russian.LNG", "ru"},
+      {"ukrainian.lng.old", "uk"},
   };
   for (const auto& [name, id] : cases) EXPECT_EQ(LanguageLocaleId(name), id) << name;
 }

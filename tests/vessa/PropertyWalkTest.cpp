@@ -9,6 +9,7 @@
 #include "tests/vessa/LocaliserFixture.h"
 #include "vessa/LangState.h"
 #include "vessa/PropertyWalk.h"
+#include "vessa/TextKeys.h"
 #include "vessa/Vessa.h"
 
 namespace vessa::vessa_test {
@@ -205,6 +206,52 @@ TEST_F(PropertyWalkTest, ChangesToTheNameListsActOnTheNextPass) {
   Translate(german);
   EXPECT_EQ(label->Hint(), "Astuce");
   EXPECT_EQ(list->Items()->Text(), "un\r\n");
+}
+
+// The enabled names are read as they are at every look-up, whatever change notice the
+// program hangs on the list: a handler of its own replaces none of the walk's.
+TEST_F(PropertyWalkTest, NameChangesActWhateverChangeHandlerTheProgramSets) {
+  auto* label = Add<TLabel>("Label1");
+  label->SetHint("hint");
+  Translate({.Texts = {{"Form1", "Label1.Hint", "Hinweis"}}});
+  EXPECT_EQ(label->Hint(), "Hinweis");
+
+  int changes = 0;
+  TStrings* names = As<TVessa>(Form->FindComponent("Vessa1"))->PropNames();
+  names->SetOnChange([&changes] { ++changes; });
+  names->Delete(names->IndexOf("+Hint"));
+  EXPECT_EQ(changes, 1);
+  WriteLangFile("french.lng", {.Texts = {{"Form1", "Label1.Hint", "Astuce"}}});
+  SetLanguage("french");
+  EXPECT_EQ(label->Hint(), "Hinweis");
+
+  label->SetHint("hint");
+  names->Add("+Hint");
+  SetLanguage("german");
+  EXPECT_EQ(label->Hint(), "Hinweis");
+}
+
+// A change of the list that raises half-way has changed the list all the same: the next pass
+// follows the list as the change left it.
+TEST_F(PropertyWalkTest, NameChangesThatRaiseHalfWayActOnTheNextPass) {
+  auto* label = Add<TLabel>("Label1");
+  label->SetCaption("caption");
+  label->SetHint("hint");
+  PropNamesList->SetSorted(true);
+  PropNamesList->SetDuplicates(TDuplicates::Error);
+  Translate(
+      {.Texts = {{"Form1", "Label1.Caption", "Etikett"}, {"Form1", "Label1.Hint", "Hinweis"}}});
+  EXPECT_EQ(label->Hint(), "Hinweis");
+
+  // The second "+Caption" is refused after the list was emptied and the first one added.
+  ExpectRaises<EListError>([] { PropNamesList->SetText("+Caption\r\n+Caption\r\n+Hint\r\n"); },
+                           "String list does not allow duplicates");
+  EXPECT_EQ(PropNamesList->Text(), "+Caption\r\n");
+  WriteLangFile("french.lng", {.Texts = {{"Form1", "Label1.Caption", "Etiquette"},
+                                         {"Form1", "Label1.Hint", "Astuce"}}});
+  SetLanguage("french");
+  EXPECT_EQ(label->Caption(), "Etiquette");
+  EXPECT_EQ(label->Hint(), "Hinweis");
 }
 
 TEST_F(PropertyWalkTest, CollectionItemsAreWalkedExceptASingleOneInTheDesigner) {

@@ -16,7 +16,6 @@
 #include "platform/designer/FormDesigner.h"
 #include "platform/formstore/FormError.h"
 #include "platform/runtime/FormatSettings.h"
-#include "platform/runtime/Text.h"
 #include "qtwidgets/QtTextKeys.h"
 #include "qtwidgets/UiTexts.h"
 #include "tools/lngtool/Commands.h"
@@ -95,20 +94,20 @@ bool CaptureForm(const TFormSource& source) {
 }
 
 // Refuses a --lang that is not a language name. The name becomes NAME.lng beside the
-// others, so it names no directory, is no hidden file, and holds ".lng" only as its ending,
-// since the run time cuts a name at its first ".lng".
+// others, so it names no directory, is no hidden file, and holds the ending (in any letter
+// case) only as its end, since the run time cuts a name at its first ".lng".
 void CheckLanguageName(const std::string& lang) {
-  std::string name = AnsiLowerCase(lang);
-  if (name.size() > 4 && name.ends_with(".lng")) name.resize(name.size() - 4);
+  const std::size_t ending = LangFileEndingAt(lang, TEndingCase::Ignored);
+  const std::string_view name = std::string_view(lang).substr(0, ending);
   const char* why = nullptr;
-  if (name.empty() || name == ".lng") {
+  if (ending != std::string::npos && ending + kLangFileEnding.size() != lang.size()) {
+    why = "it holds \".lng\" before its end";
+  } else if (name.empty()) {
     why = "it is empty";
   } else if (name.find_first_of("/\\") != std::string::npos) {
     why = "it names a directory; use --dir";
   } else if (name.front() == '.') {
     why = "it begins with a dot";
-  } else if (name.find(".lng") != std::string::npos) {
-    why = "it holds \".lng\" before its end";
   } else if (std::any_of(name.begin(), name.end(),
                          [](unsigned char c) { return c < 0x20 || c == 0x7F; })) {
     why = "it holds a control character";
@@ -127,9 +126,9 @@ bool IsDesignerForm(const std::string& path) {
 void CaptureDesignerForm(const TFormSource& source) {
   const std::unique_ptr<TStringList> names = NewQtPropNames();
   const TUiForm form = ReadUiForm(source.Text, source.Path, *names);
-  // The last localiser of a stored form captured before took the shared file with it.
-  if (SharedLangFile == nullptr) SharedLangFile = NewLangFile(CurLangName, true);
-  TvLangFileEdit& file = *As<TvLangFileEdit>(SharedLangFile.get());
+  // The last localiser of a stored form captured before took the shared file with it; the
+  // tool designs, so the file made anew is the editable kind.
+  TvLangFileEdit& file = *As<TvLangFileEdit>(&SharedFile());
   try {
     CaptureUiForm(file, form);
   } catch (const Exception& e) {
@@ -141,7 +140,7 @@ void CaptureDesignerForm(const TFormSource& source) {
 // Files the catalogue's messages before any form is captured, so that a new form text takes
 // an identifier above theirs, and saves the file, which the forms' localisers read again.
 void MergeCatalogue(const TMessageCatalogue& catalogue) {
-  TvLangFileEdit& file = *As<TvLangFileEdit>(SharedLangFile.get());
+  TvLangFileEdit& file = *As<TvLangFileEdit>(&SharedFile());
   MergeMessages(catalogue, file, TTextCodec());
   SaveCaptured(file, true);
 }
@@ -151,7 +150,7 @@ void MergeCatalogue(const TMessageCatalogue& catalogue) {
 // saved into it, so a capture that fails or is stopped before leaves no empty file behind.
 void SetCaptureLanguage(const std::string& lang, const std::string& path) {
   if (!std::filesystem::exists(path)) {
-    CurLangName = lang.substr(0, lang.find(".lng"));
+    CurLangName = LanguageOfName(lang);
     SharedLangFile = std::make_unique<TvLangFileEdit>(path, TvLangFile::NoLoad);
     LangInitialized = true;
     return;

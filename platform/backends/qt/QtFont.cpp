@@ -110,20 +110,23 @@ QStringList FontFamiliesFor(const std::string& faceName) {
   return TFamilyCache::Instance().FamiliesFor(faceName);
 }
 
-QFont ToQFont(const TFont& font) {
-  QFont result;
-  result.setFamilies(FontFamiliesFor(font.Name()));
-  if (font.Size() > 0) {
-    result.setPointSize(font.Size());
-  } else if (font.Size() < 0) {
-    result.setPixelSize(-font.Size());
+QFont WithFontParts(QFont font, const std::string& faceName, int size, TFontStyles style) {
+  if (!faceName.empty()) font.setFamilies(FontFamiliesFor(faceName));
+  if (size > 0) {
+    font.setPointSize(size);
+  } else if (size < 0) {
+    font.setPixelSize(-size);
   }
-  const TFontStyles style = font.Style();
-  result.setBold(style.Contains(TFontStyle::fsBold));
-  result.setItalic(style.Contains(TFontStyle::fsItalic));
-  result.setUnderline(style.Contains(TFontStyle::fsUnderline));
-  result.setStrikeOut(style.Contains(TFontStyle::fsStrikeOut));
-  return result;
+  font.setBold(style.Contains(TFontStyle::fsBold));
+  font.setItalic(style.Contains(TFontStyle::fsItalic));
+  font.setUnderline(style.Contains(TFontStyle::fsUnderline));
+  font.setStrikeOut(style.Contains(TFontStyle::fsStrikeOut));
+  return font;
+}
+
+QFont ToQFont(const TFont& font) {
+  // A model font always has a face name.
+  return WithFontParts(QFont(), font.Name(), font.Size(), font.Style());
 }
 
 }  // namespace vessa

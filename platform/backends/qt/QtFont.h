@@ -32,8 +32,14 @@ namespace vessa {
 // database changes). Needs a running QGuiApplication.
 QStringList FontFamiliesFor(const std::string& faceName);
 
-// The Qt font for `font`: families as above, the size in points (a negative size is a
-// height in pixels), bold, italic, underline and strike-out. The colour is no part of a
+// `font` with a face, size and style set as the model's fonts and a language file's font
+// items give them: the families for `faceName` as above, the size in points (a negative size
+// is a height in pixels), bold, italic, underline and strike-out. An empty face name and the
+// size 0 leave the families and the size as `font` has them. The one mapping of fonts to Qt
+// fonts: the backend's controls and the Qt Widgets localiser both use it.
+QFont WithFontParts(QFont font, const std::string& faceName, int size, TFontStyles style);
+
+// The Qt font for `font`: WithFontParts from Qt's default font. The colour is no part of a
 // QFont; controls put it into their palette.
 QFont ToQFont(const TFont& font);
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/classes/StringList.h"
@@ -169,6 +170,48 @@ TEST(StringListTest, OutOfRangePositionsRaise) {
     }
   }
   EXPECT_EQ(Contents(list), std::vector<std::string>{"only"});
+}
+
+// Every change moves the version, whatever handler is set and however the change ends; what
+// changes nothing leaves it, and two lists never share one.
+TEST(StringListTest, VersionMovesWithEveryChangeWhateverHandlerIsSet) {
+  TStringList list;
+  TStringList other;
+  EXPECT_NE(list.Version(), other.Version());
+  EXPECT_NE(list.Version(), TStrings::TVersion{});
+  list.SetOnChange(nullptr);
+
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"Add", [&] { list.Add("b"); }},
+      {"Insert", [&] { list.Insert(0, "a"); }},
+      {"PutString", [&] { list.PutString(1, "c"); }},
+      {"Delete", [&] { list.Delete(0); }},
+      {"SetText", [&] { list.SetText("x\r\ny\r\n"); }},
+      {"Assign", [&] { list.Assign(other); }},
+      {"Clear", [&] { list.Clear(); }},
+      {"SetSorted", [&] { list.SetSorted(true); }},
+  };
+  for (const auto& [name, change] : changes) {
+    const TStrings::TVersion before = list.Version();
+    change();
+    EXPECT_NE(list.Version(), before) << name;
+  }
+  const TStrings::TVersion before = list.Version();
+  EXPECT_EQ(list.IndexOf("x"), -1);
+  EXPECT_EQ(list.Text(), "");
+  EXPECT_THROW(list.Delete(0), EListError);
+  EXPECT_EQ(list.Version(), before);
+
+  // A handler that raises after the change, and a change that raises half-way.
+  list.SetOnChange([] { throw Exception("refused"); });
+  EXPECT_THROW(list.Add("a"), Exception);
+  EXPECT_NE(list.Version(), before);
+  list.SetOnChange(nullptr);
+  list.SetDuplicates(TDuplicates::Error);
+  const TStrings::TVersion beforeHalfWay = list.Version();
+  EXPECT_THROW(list.SetText("b\r\nb\r\n"), EListError);
+  EXPECT_EQ(Contents(list), std::vector<std::string>{"b"});
+  EXPECT_NE(list.Version(), beforeHalfWay);
 }
 
 }  // namespace
