@@ -1,23 +1,30 @@
 // A language switch of one window with the Qt backend, beside Qt's own retranslation of the
 // same window in plain Qt widgets. The window holds N controls, a quarter each of labels,
-// buttons, list boxes of five items and menu items, laid out in a grid; every text is
-// translated.
+// buttons, list boxes of five items and menu items; every text is translated. It comes in two
+// layouts (the second argument):
 //
-//   VessaSwitch/N  a form with a TVessa shown by the Qt backend; SetLanguage switches between
-//                  two language files, which also give every control a new font
-//   QtSwitch/N     QWidgets; a QTranslator loaded from a .qm file that lrelease made from
-//                  the same strings is installed in place of the other, then
-//                  setText(QCoreApplication::translate(...)) on every text, as uic's
-//                  retranslateUi does
+//   0 grid    every control a child of the window, in a grid
+//   1 panels  the labels, buttons and list boxes in panels of ten (a TPanel with a caption;
+//             a QGroupBox with a title on Qt's side), the panels in a grid
 //
-// Both sides paint the whole window after each switch, offscreen. The counter per_text is
-// the time of one switch divided by the texts it translated (a list box's item counts as a
-// text), the figure to compare between the two.
+//   VessaSwitch/N/L  a form with a TVessa shown by the Qt backend; SetLanguage loads the
+//                    language's file and switches to it, which also gives every control the
+//                    language's font
+//   QtSwitch/N/L     QWidgets; the language's .qm file, made by lrelease from the same
+//                    strings, is loaded into a QTranslator that is installed in place of the
+//                    other, then setFont with the same language's font and
+//                    setText(QCoreApplication::translate(...)) on every text, as uic's
+//                    retranslateUi does
+//
+// Both sides load the language's file, set the same fonts and paint the whole window after
+// each switch, offscreen. The counter per_text is the time of one switch divided by the texts
+// it translated (a list box's item counts as a text), the figure to compare between the two.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -44,6 +51,7 @@
 #include "platform/controls/ListBox.h"
 #include "platform/controls/MainMenu.h"
 #include "platform/controls/MenuItem.h"
+#include "platform/controls/Panel.h"
 #include "vessa/LangState.h"
 #include "vessa/Vessa.h"
 
@@ -59,6 +67,12 @@ constexpr int kWindowWidth = kColumns * kCellWidth;
 constexpr int kWindowHeight = 800;
 constexpr const char* kContext = "BenchWindow";
 constexpr const char* kFormName = "BenchForm";
+constexpr int kPanelControls = 10;  // controls in a panel: two rows of five
+constexpr int kPanelColumns = 5;
+constexpr int kPanelWidth = kPanelColumns * kCellWidth + 8;
+constexpr int kPanelHeight = 2 * kCellHeight + 24;
+
+enum class TLayout { Grid = 0, Panels = 1 };
 
 struct TFontSpec {
   const char* Name;
@@ -80,24 +94,41 @@ const TLanguage kLanguages[] = {
 
 // What a window of N controls holds; each text is known by its English source.
 struct TShape {
-  explicit TShape(int controls)
-      : PerKind(controls / 4), Menus(std::max(1, PerKind / kMenuItemsPerMenu)) {}
+  TShape(int controls, TLayout layout)
+      : PerKind(controls / 4),
+        Menus(std::max(1, PerKind / kMenuItemsPerMenu)),
+        Panels(layout == TLayout::Panels ? (3 * PerKind + kPanelControls - 1) / kPanelControls
+                                         : 0) {}
 
-  int Texts() const { return PerKind * (3 + kListItems); }
+  int Texts() const { return PerKind * (3 + kListItems) + Panels; }
   // The source of the `index`th text of a kind ("Label", "Button", "Item", "Menu").
   static std::string Source(const char* kind, int index) {
     return std::string(kind) + " " + std::to_string(index);
   }
-  // Where the `index`th of the grid's controls sits.
-  static QRect Cell(int index, int height) {
-    return {(index % kColumns) * kCellWidth, (index / kColumns) * kCellHeight, kCellWidth - 4,
-            height};
+  // Where the `index`th of the grid's controls sits, in the window or, in panels, in its
+  // panel.
+  QRect Cell(int index, int height) const {
+    if (Panels == 0) {
+      return {(index % kColumns) * kCellWidth, (index / kColumns) * kCellHeight, kCellWidth - 4,
+              height};
+    }
+    const int inPanel = index % kPanelControls;
+    return {4 + (inPanel % kPanelColumns) * kCellWidth,
+            20 + (inPanel / kPanelColumns) * kCellHeight, kCellWidth - 4, height};
+  }
+  // The panel the `index`th control goes into, and where that panel sits.
+  static int PanelOf(int index) { return index / kPanelControls; }
+  static QRect PanelCell(int panel) {
+    constexpr int perRow = kWindowWidth / kPanelWidth;
+    return {(panel % perRow) * kPanelWidth, (panel / perRow) * kPanelHeight, kPanelWidth - 4,
+            kPanelHeight - 4};
   }
   // The menu on the bar that the `index`th menu item belongs to, or -1 when it is one.
   int MenuOf(int index) const { return index < Menus ? -1 : index % Menus; }
 
   int PerKind;
   int Menus;
+  int Panels;  // 0 in the grid layout
 };
 
 std::string Translation(const TLanguage& language, const std::string& source) {
@@ -160,6 +191,10 @@ void WriteLangFile(const TShape& shape, const TLanguage& language) {
     add("MenuItem" + std::to_string(i) + ".Caption",
         Translation(language, TShape::Source("Menu", i)), 0);
   }
+  for (int i = 0; i < shape.Panels; ++i) {
+    add("Panel" + std::to_string(i) + ".Caption", Translation(language, TShape::Source("Panel", i)),
+        1 + i % 2);
+  }
   file.Save();
 }
 
@@ -203,6 +238,7 @@ std::string WriteQmFile(const TShape& shape, const TLanguage& language) {
       }
       message(TShape::Source("Menu", i));
     }
+    for (int i = 0; i < shape.Panels; ++i) message(TShape::Source("Panel", i));
     out << "</context>\n</TS>\n";
   }
   const std::string command = std::string(VESSA_LRELEASE) + " -silent " + ts + " -qm " + qm;
@@ -228,7 +264,7 @@ void WarmUp(Window& window) {
 
 class TVessaWindow {
  public:
-  TVessaWindow(TQtBackend& backend, int controls) : FShape(controls) {
+  TVessaWindow(TQtBackend& backend, int controls, TLayout layout) : FShape(controls, layout) {
     for (const TLanguage& language : kLanguages) WriteLangFile(FShape, language);
     // A module of its own, so that the first language is set afresh for every size.
     FLocaliser.emplace();
@@ -260,11 +296,23 @@ class TVessaWindow {
  private:
   void BuildControls() {
     int cell = 0;
+    std::vector<TPanel*> panels;
+    for (int i = 0; i < FShape.Panels; ++i) {
+      auto* panel = new TPanel(FForm.get());
+      panel->SetName("Panel" + std::to_string(i));
+      const QRect bounds = TShape::PanelCell(i);
+      panel->SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+      panel->SetParent(FForm.get());
+      panel->SetCaption(TShape::Source("Panel", i));
+      panels.push_back(panel);
+    }
     auto place = [&](TControl& control, const std::string& name, int height) {
       control.SetName(name);
-      const QRect bounds = TShape::Cell(cell++, height);
+      const QRect bounds = FShape.Cell(cell, height);
       control.SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
-      control.SetParent(FForm.get());
+      control.SetParent(panels.empty() ? static_cast<TWinControl*>(FForm.get())
+                                       : panels[static_cast<std::size_t>(TShape::PanelOf(cell))]);
+      ++cell;
     };
     for (int i = 0; i < FShape.PerKind; ++i) {
       auto* label = new TLabel(FForm.get());
@@ -317,11 +365,15 @@ class TVessaWindow {
 
 class TQtWindow {
  public:
-  explicit TQtWindow(int controls) : FShape(controls) {
+  TQtWindow(int controls, TLayout layout) : FShape(controls, layout) {
     for (const TLanguage& language : kLanguages) {
-      FTranslators.push_back(std::make_unique<QTranslator>());
-      const QString qm = QString::fromStdString(WriteQmFile(FShape, language));
-      if (!FTranslators.back()->load(qm)) throw std::runtime_error("cannot load the .qm file");
+      FQmFiles.push_back(QString::fromStdString(WriteQmFile(FShape, language)));
+      FFonts.emplace_back();
+      for (const TFontSpec& spec : language.Fonts) {
+        QFont font(spec.Name, spec.Size);
+        font.setBold(spec.Style.Contains(TFontStyle::fsBold));
+        FFonts.back().push_back(font);
+      }
     }
     FWindow.resize(kWindowWidth, kWindowHeight);
     auto* bar = new QMenuBar(&FWindow);
@@ -329,23 +381,22 @@ class TQtWindow {
     client->setGeometry(0, bar->sizeHint().height(), kWindowWidth, kWindowHeight);
     BuildWidgets(*client);
     BuildMenu(*bar);
-    QCoreApplication::installTranslator(FTranslators[0].get());
+    Load(0);
     Retranslate();
     FWindow.show();
     Paint(FWindow);
     WarmUp(*this);
   }
 
-  ~TQtWindow() { QCoreApplication::removeTranslator(FTranslators[FCurrent].get()); }
+  ~TQtWindow() { QCoreApplication::removeTranslator(&FTranslator); }
   TQtWindow(const TQtWindow&) = delete;
   TQtWindow& operator=(const TQtWindow&) = delete;
 
   // Switches to the other language and paints. Never inlined, so that a profiler can count
   // one switch on its own (valgrind --toggle-collect='*Window::Switch*').
   [[gnu::noinline]] void Switch() {
-    QCoreApplication::removeTranslator(FTranslators[FCurrent].get());
     FCurrent = 1 - FCurrent;
-    QCoreApplication::installTranslator(FTranslators[FCurrent].get());
+    Load(FCurrent);
     Retranslate();
     Paint(FWindow);
   }
@@ -353,27 +404,39 @@ class TQtWindow {
   int Texts() const { return FShape.Texts(); }
 
  private:
-  static QFont FontOf(int index) {
-    QFont font("Liberation Sans");
-    font.setPointSize(index % 2 == 0 ? 8 : 10);
-    font.setBold(index % 2 == 1);
-    return font;
+  // Loads the language's .qm file into the one translator, installed in place of the other.
+  void Load(int language) {
+    QCoreApplication::removeTranslator(&FTranslator);
+    if (!FTranslator.load(FQmFiles[static_cast<std::size_t>(language)])) {
+      throw std::runtime_error("cannot load the .qm file");
+    }
+    QCoreApplication::installTranslator(&FTranslator);
   }
 
   void BuildWidgets(QWidget& client) {
+    for (int i = 0; i < FShape.Panels; ++i) {
+      auto* group = new QGroupBox(&client);
+      group->setGeometry(TShape::PanelCell(i));
+      FGroups.push_back({group, TShape::Source("Panel", i)});
+    }
     int cell = 0;
+    // The parent of the next control: the window's client, or in panels its group box.
+    auto parent = [&]() -> QWidget* {
+      return FGroups.empty() ? &client
+                             : FGroups[static_cast<std::size_t>(TShape::PanelOf(cell))].first;
+    };
     auto place = [&](QWidget& widget, int height, int index) {
-      widget.setGeometry(TShape::Cell(cell++, height));
-      widget.setFont(FontOf(index));
+      widget.setGeometry(FShape.Cell(cell++, height));
+      FFonted.push_back({&widget, index % 2});
     };
     for (int i = 0; i < FShape.PerKind; ++i) {
-      auto* label = new QLabel(&client);
+      auto* label = new QLabel(parent());
       place(*label, 20, i);
       FLabels.push_back({label, TShape::Source("Label", i)});
-      auto* button = new QPushButton(&client);
+      auto* button = new QPushButton(parent());
       place(*button, 26, i);
       FButtons.push_back({button, TShape::Source("Button", i)});
-      auto* list = new QListWidget(&client);
+      auto* list = new QListWidget(parent());
       place(*list, 26, i);
       for (int item = 0; item < kListItems; ++item) {
         auto* row = new QListWidgetItem(list);
@@ -400,8 +463,16 @@ class TQtWindow {
     return QCoreApplication::translate(kContext, source.c_str());
   }
 
-  // What uic's retranslateUi does: every text through the installed translators.
+  // What uic's retranslateUi does: every text through the installed translators; and the
+  // language's fonts, as the language file gives them on our side.
   void Retranslate() {
+    const std::vector<QFont>& fonts = FFonts[static_cast<std::size_t>(FCurrent)];
+    for (const auto& [widget, font] : FFonted)
+      widget->setFont(fonts[static_cast<std::size_t>(font)]);
+    for (std::size_t i = 0; i < FGroups.size(); ++i) {
+      FGroups[i].first->setFont(fonts[i % 2]);
+      FGroups[i].first->setTitle(Tr(FGroups[i].second));
+    }
     for (const auto& [label, source] : FLabels) label->setText(Tr(source));
     for (const auto& [button, source] : FButtons) button->setText(Tr(source));
     for (const auto& [item, source] : FItems) item->setText(Tr(source));
@@ -410,9 +481,13 @@ class TQtWindow {
   }
 
   TShape FShape;
-  std::vector<std::unique_ptr<QTranslator>> FTranslators;
+  std::vector<QString> FQmFiles;           // each language's
+  std::vector<std::vector<QFont>> FFonts;  // each language's fonts, as its language file's
+  QTranslator FTranslator;
   int FCurrent = 0;
-  QWidget FWindow;  // owns every widget below
+  QWidget FWindow;                                // owns every widget below
+  std::vector<std::pair<QWidget*, int>> FFonted;  // with its font's index in the language
+  std::vector<std::pair<QGroupBox*, std::string>> FGroups;
   std::vector<std::pair<QLabel*, std::string>> FLabels;
   std::vector<std::pair<QPushButton*, std::string>> FButtons;
   std::vector<std::pair<QListWidgetItem*, std::string>> FItems;
@@ -430,20 +505,25 @@ void SetCounters(benchmark::State& state, int texts) {
       texts, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+TLayout LayoutOf(const benchmark::State& state) { return static_cast<TLayout>(state.range(1)); }
+
 void VessaSwitch(benchmark::State& state) {
-  TVessaWindow window(*Backend, static_cast<int>(state.range(0)));
+  TVessaWindow window(*Backend, static_cast<int>(state.range(0)), LayoutOf(state));
   for (auto _ : state) window.Switch();
   SetCounters(state, window.Texts());
 }
 
 void QtSwitch(benchmark::State& state) {
-  TQtWindow window(static_cast<int>(state.range(0)));
+  TQtWindow window(static_cast<int>(state.range(0)), LayoutOf(state));
   for (auto _ : state) window.Switch();
   SetCounters(state, window.Texts());
 }
 
 void Sizes(benchmark::internal::Benchmark* bench) {
-  bench->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+  for (int layout = 0; layout < 2; ++layout) {
+    for (int controls : {100, 1000, 10000}) bench->Args({controls, layout});
+  }
+  bench->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
 BENCHMARK(VessaSwitch)->Apply(Sizes);

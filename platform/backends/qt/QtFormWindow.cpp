@@ -189,6 +189,7 @@ void TQtFormWindow::EndUpdate() {
   // lists' final layout.
   std::vector<QPointer<QAbstractItemView>> views;
   views.swap(FItemLayouts);
+  FItemLayoutAt.clear();
   for (const QPointer<QAbstractItemView>& view : views) {
     if (view == nullptr) continue;
     LayOutItems(*view);
@@ -209,8 +210,15 @@ void TQtFormWindow::EndUpdate() {
 
 bool TQtFormWindow::LayOutItemsWhenUpdateEnds(QAbstractItemView& view) {
   if (FUpdateDepth == 0) return false;
-  // A list's font and items change one after the other.
-  if (FItemLayouts.empty() || FItemLayouts.back() != &view) FItemLayouts.emplace_back(&view);
+  // A list is asked for again and again in one run: its items and its font change one after
+  // the other, and a container's new font reaches it before its own. It is laid out once.
+  // A view freed in the run leaves a null pointer behind, so one made later at its address is
+  // entered anew.
+  const auto [at, added] = FItemLayoutAt.try_emplace(&view, FItemLayouts.size());
+  if (added || FItemLayouts[at->second] == nullptr) {
+    at->second = FItemLayouts.size();
+    FItemLayouts.emplace_back(&view);
+  }
   return true;
 }
 

@@ -11,6 +11,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/backends/qt/QtMenuMirror.h"
@@ -85,6 +86,8 @@ class TQtFormWindow : public QWidget {
   TQtMenuMirror FMenuMirror;
   int FUpdateDepth = 0;
   std::vector<QPointer<QAbstractItemView>> FItemLayouts;  // views to lay out when the run ends
+  // Where each view stands in FItemLayouts, to find it there.
+  std::unordered_map<const QAbstractItemView*, std::size_t> FItemLayoutAt;
 };
 
 }  // namespace vessa
