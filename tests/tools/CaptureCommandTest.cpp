@@ -128,7 +128,8 @@ TEST_F(CaptureCommandTest, DesignerFormsGoIntoTheSameLanguageFileAsStoredForms) 
             (std::vector<std::string>{
                 "Form1|Button1.Caption=Set language", "Form1|Caption=Demo",
                 "Form1|miEnglish.Caption=English", "Options|hint.text=Pick & go",
-                "Options|units.Items.Text=Metric\r\nImperial\r\n", "Options|windowTitle=Options"}));
+                "Options|units.Item0.text=Metric", "Options|units.Item1.text=Imperial",
+                "Options|windowTitle=Options"}));
   EXPECT_EQ(ReadText(File("options.ui")), kDesignerForm);
 
   // Captured again, the file stays as it was.
@@ -139,7 +140,7 @@ TEST_F(CaptureCommandTest, DesignerFormsGoIntoTheSameLanguageFileAsStoredForms) 
   const TRun dump = Run({"dump", File("german.lng")});
   EXPECT_NE(dump.Out.find("DejaVu Serif"), std::string::npos) << dump.Out;
   ASSERT_EQ(Run({"export-po", File("german.lng"), "-o", File("german.po")}).Code, 0);
-  EXPECT_NE(ReadText(File("german.po")).find("msgctxt \"Options|units.Items.Text\""),
+  EXPECT_NE(ReadText(File("german.po")).find("msgctxt \"Options|units.Item1.text\""),
             std::string::npos);
   const TRun imported =
       Run({"import-po", File("german.lng"), File("german.po"), "-o", File("copy.lng")});
