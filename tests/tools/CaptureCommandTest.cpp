@@ -1,5 +1,7 @@
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <utility>
 
 #include "langfile/LangFile.h"
@@ -147,6 +149,59 @@ TEST_F(CaptureCommandTest, DesignerFormsGoIntoTheSameLanguageFileAsStoredForms) 
   EXPECT_NE(imported.Code, 2) << imported.Err;
   EXPECT_EQ(Run({"check", "--base", File("german.lng"), File("copy.lng")}).Code, 0);
   EXPECT_EQ(Run({"stats", File("german.lng"), File("copy.lng")}).Code, 0);
+}
+
+// Designer's notes for translators, which a language file has no room for, reach the
+// template from the forms; equal texts told apart by their comments stay two messages.
+TEST_F(CaptureCommandTest, DesignersNotesReachTheTemplateFromTheForms) {
+  Write("notes.ui", std::string(R"(<ui version="4.0"><widget class="QDialog" name="Notes">
+    <widget class="QPushButton" name="verb"><property name="text">
+      <string comment="verb">Open</string></property></widget>
+    <widget class="QLabel" name="adjective"><property name="text">
+      <string comment="adjective" extracomment="Said of a file">Open</string></property></widget>
+    </widget></ui>)"));
+  ASSERT_EQ(Run({"capture", "--lang", "english", "--dir", File(""), File("notes.ui")}).Code, 0);
+  const TRun run = Run({"export-po", "--template", File("english.lng"), "-o", File("english.pot"),
+                        "--forms", File("notes.ui")});
+  ASSERT_EQ(run.Code, 0) << run.Err;
+  const std::string pot = ReadText(File("english.pot"));
+  EXPECT_NE(pot.find("#. disambiguation: verb\nmsgctxt \"Notes|verb.text\"\nmsgid \"Open\""),
+            std::string::npos)
+      << pot;
+  EXPECT_NE(pot.find("#. disambiguation: adjective\n#. Said of a file\n"
+                     "msgctxt \"Notes|adjective.text\"\nmsgid \"Open\""),
+            std::string::npos)
+      << pot;
+  const TRun check = RunProgram({"msgfmt", "--check", "-o", "/dev/null", File("english.pot")});
+  EXPECT_EQ(check.Code, 0) << check.Err;
+}
+
+// Two files whose forms have one name would file their texts under the same keys: the second
+// is named with the first, and captures nothing; export-po refuses them as notes.
+TEST_F(CaptureCommandTest, FormsOfOneNameFromTwoFilesAreNotMixed) {
+  Write("options.ui", std::string(kDesignerForm));
+  std::string other(kDesignerForm);
+  other.replace(other.find("Metric"), 6, "Other");
+  std::filesystem::create_directory(File("other"));
+  Write("other/options.ui", other);
+
+  const TRun run = Run({"capture", "--lang", "english", "--dir", File(""), File("options.ui"),
+                        File("options.ui"), File("other/options.ui")});
+  EXPECT_EQ(run.Code, 1);
+  EXPECT_NE(run.Err.find(File("other/options.ui") + ": the form \"Options\" is the form of " +
+                         File("options.ui") + " already"),
+            std::string::npos)
+      << run.Err;
+  EXPECT_NE(run.Out.find("Captured 2 of 3 forms"), std::string::npos) << run.Out;
+  const std::vector<std::string> texts = Texts(Read("english.lng"));
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Options|units.Item0.text=Metric"), texts.end());
+  EXPECT_EQ(texts.size(), 4u);
+
+  const TRun exported = Run({"export-po", File("english.lng"), "-o", File("x.po"), "--forms",
+                             File("options.ui"), File("other/options.ui")});
+  EXPECT_EQ(exported.Code, 2);
+  EXPECT_NE(exported.Err.find("the form \"Options\" is the form of"), std::string::npos)
+      << exported.Err;
 }
 
 TEST_F(CaptureCommandTest, ABrokenDesignerFormFailsSayingWhere) {

@@ -19,6 +19,7 @@
 #include "qtwidgets/QtTextKeys.h"
 #include "qtwidgets/UiTexts.h"
 #include "tools/lngtool/Commands.h"
+#include "tools/lngtool/FormOrigins.h"
 #include "tools/lngtool/MessageCatalogue.h"
 #include "tools/lngtool/ToolFiles.h"
 #include "vessa/Capture.h"
@@ -122,10 +123,17 @@ bool IsDesignerForm(const std::string& path) {
 }
 
 // Files the texts of a Qt Designer form under the keys its uic-compiled window is
-// translated by, and saves the file, as a localiser does for a stored form.
-void CaptureDesignerForm(const TFormSource& source) {
+// translated by, and saves the file, as a localiser does for a stored form. Gives false,
+// capturing nothing, for a form whose name a form of another file took in this run.
+bool CaptureDesignerForm(const TFormSource& source, TFormOrigins& origins, TToolOutput& output) {
   const std::unique_ptr<TStringList> names = NewQtPropNames();
   const TUiForm form = ReadUiForm(source.Text, source.Path, *names);
+  if (const std::optional<std::string> first = origins.Claim(form.Name, source.Path)) {
+    output.Err << "lngtool capture: "
+               << TFormOrigins::CollisionMessage(form.Name, source.Path, *first)
+               << "; its texts are not captured\n";
+    return false;
+  }
   // The last localiser of a stored form captured before took the shared file with it; the
   // tool designs, so the file made anew is the editable kind.
   TvLangFileEdit& file = *As<TvLangFileEdit>(&SharedFile());
@@ -135,6 +143,7 @@ void CaptureDesignerForm(const TFormSource& source) {
     throw ELngTool(source.Path + ": " + e.Message(), ExitError);
   }
   SaveCaptured(file, true);
+  return true;
 }
 
 // Files the catalogue's messages before any form is captured, so that a new form text takes
@@ -196,7 +205,9 @@ void Declare(CLI::App& app, TCaptureOptions& options) {
       "locale block. A form without a TVessa is reported and captures nothing (exit code 1). "
       "A Qt Designer form is read as XML: every translatable text (not marked notr) is filed "
       "under the form's objectName and the path its uic-compiled window is translated by, with "
-      "the font of the widget that holds it; texts already filed keep their strings. With "
+      "the font of the widget that holds it; texts already filed keep their strings. Designer "
+      "forms are keyed by their top widget's objectName: a form whose name a form of another "
+      "file has taken in the same run is reported and captures nothing (exit code 1). With "
       "--messages, each message of the catalogue is filed under its identifier with the "
       "catalogue's text before any form, so new form texts take identifiers above them; a "
       "message whose identifier a form text holds is refused (exit 1). A message taken out of "
@@ -222,10 +233,10 @@ int Run(const TCaptureOptions& options, TToolOutput& output) {
   DesignMode = true;
   SetCaptureLanguage(options.Lang, langPath);
   if (catalogue) MergeCatalogue(*catalogue);
+  TFormOrigins origins;
   for (const TFormSource& form : forms) {
     if (IsDesignerForm(form.Path)) {
-      CaptureDesignerForm(form);
-      ++captured;
+      if (CaptureDesignerForm(form, origins, output)) ++captured;
     } else if (CaptureForm(form)) {
       ++captured;
     } else {
