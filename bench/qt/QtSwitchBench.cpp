@@ -1,28 +1,43 @@
-// Switching a window of 1,000 widgets (2,001 texts) between English and Russian: Vessa's Qt
-// localiser (SetLanguage: load the language file, walk the window) against the Qt way (load
-// the .qm into a QTranslator and install it, or remove it for English, deliver the change
-// events and call uic's retranslateUi). Both sides switch the same texts of the same
-// uic-compiled form. One iteration is one switch.
+// Switching plain Qt Widgets windows between English and Russian: Vessa's Qt localiser
+// against the Qt way, on each uic-compiled form of BenchForms.h. Both sides translate the same
+// texts of the same form; every text's Russian is "Перевод: " and the English.
+//
+//   QtSwitch/F            a switch the Qt way: the Russian .qm loaded into a QTranslator and
+//                         installed (or the translator removed, for English), the change
+//                         events delivered, retranslateUi, and the window painted
+//   VessaSwitch/F         a switch with a TvQtLocaliser: SetLanguage, which loads the
+//                         language's file, and the window painted
+//   QtFirstSwitch/F       the first switch of a window shown in English to Russian, the
+//                         translator made and loaded for it
+//   VessaFirstSwitch/F    the same with a TvQtLocaliser, Russian never loaded before
+//   QtRetranslate/F       one retranslateUi of a window shown in English, the Russian
+//                         translator installed: the peer of attaching
+//   VessaAttach/F         attaching a TvQtLocaliser to a window shown in English while the
+//                         language is Russian: it translates the window at once
+//
+// The first switches and the attaching make a window for each measurement; only the switch or
+// the attaching is timed.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QTranslator>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
+#include "BenchForms.h"
 #include "langfile/LangFileEdit.h"
 #include "qtwidgets/QtLocaliser.h"
 #include "qtwidgets/QtTextKeys.h"
 #include "qtwidgets/UiTexts.h"
-#include "ui_BenchForm.h"
 #include "vessa/LangState.h"
 
+namespace vessa {
 namespace {
-
-using namespace vessa;
 
 constexpr std::string_view kTranslated = "Перевод: ";
 
@@ -31,72 +46,203 @@ std::string ReadFile(const char* path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// english.lng as `lngtool capture` makes it from the form, and russian.lng with every text
-// translated by the rule the .ts file follows.
-void WriteLanguageFiles() {
+// The directory of one form's language files: english.lng as `lngtool capture` makes it from
+// the form, and russian.lng with every text translated by the rule the .ts file follows.
+std::filesystem::path WriteLanguageFiles(const TBenchFormKind& kind,
+                                         const std::filesystem::path& root) {
+  const std::filesystem::path dir = root / kind.Name;
+  std::filesystem::create_directories(dir);
   const std::unique_ptr<TStringList> names = NewQtPropNames();
-  TUiForm form = ReadUiForm(ReadFile(VESSA_BENCH_UI), VESSA_BENCH_UI, *names);
-  TvLangFileEdit english("english.lng", TvLangFile::NoLoad);
+  TUiForm form = ReadUiForm(ReadFile(kind.Ui), kind.Ui, *names);
+  TvLangFileEdit english((dir / "english.lng").string(), TvLangFile::NoLoad);
   CaptureUiForm(english, form);
   english.Save();
   for (TUiText& text : form.Texts) text.Value = std::string(kTranslated) + text.Value;
-  TvLangFileEdit russian("russian.lng", TvLangFile::NoLoad);
+  TvLangFileEdit russian((dir / "russian.lng").string(), TvLangFile::NoLoad);
   CaptureUiForm(russian, form);
   russian.Save();
+  return dir;
 }
 
-void QtRetranslateUi(benchmark::State& state) {
-  QWidget window;
-  Ui::BenchForm ui;
-  ui.setupUi(&window);
+// Paints the whole window now and delivers what the changes posted, as an event loop would.
+void Paint(QWidget& window) {
+  window.repaint();
+  QCoreApplication::processEvents();
+}
+
+// A window of the form, shown and painted in English.
+std::unique_ptr<TBenchForm> ShownForm(const TBenchFormKind& kind) {
+  std::unique_ptr<TBenchForm> form = kind.Make();
+  form->Window().resize(1200, 800);
+  form->Window().show();
+  Paint(form->Window());
+  return form;
+}
+
+bool IsRussian(TBenchForm& form) {
+  return form.Window().windowTitle().startsWith(QString::fromUtf8(kTranslated.data()));
+}
+
+void Check(benchmark::State& state, TBenchForm& form, bool russian) {
+  if (IsRussian(form) != russian) state.SkipWithError("the window was not translated");
+}
+
+// Times `step` alone; `prepare` runs before it, untimed.
+template <class Prepare, class Step>
+void TimeEach(benchmark::State& state, Prepare prepare, Step step) {
+  for (auto _ : state) {
+    auto prepared = prepare();
+    const auto start = std::chrono::steady_clock::now();
+    step(prepared);
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+}
+
+void QtSwitch(benchmark::State& state, const TBenchFormKind& kind) {
+  std::unique_ptr<TBenchForm> form = ShownForm(kind);
   QTranslator translator;
   bool russian = false;
   for (auto _ : state) {
     russian = !russian;
     if (russian) {
-      if (!translator.load(VESSA_BENCH_QM)) state.SkipWithError("cannot load the .qm file");
+      if (!translator.load(kind.Qm)) state.SkipWithError("cannot load the .qm file");
       QCoreApplication::installTranslator(&translator);
     } else {
       QCoreApplication::removeTranslator(&translator);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    ui.retranslateUi(&window);
+    form->Retranslate();
+    Paint(form->Window());
   }
-  if (ui.widget999->toolTip().isEmpty()) state.SkipWithError("nothing translated");
+  Check(state, *form, russian);
+  QCoreApplication::removeTranslator(&translator);
 }
-BENCHMARK(QtRetranslateUi)->Unit(benchmark::kMillisecond);
 
-void VessaQtLocaliser(benchmark::State& state) {
-  TVessaModuleScope module;
-  QWidget window;
-  Ui::BenchForm ui;
-  ui.setupUi(&window);
-  new TvQtLocaliser(window);
+void VessaSwitch(benchmark::State& state, const TBenchFormKind& kind) {
+  const TVessaModuleScope module;
+  std::unique_ptr<TBenchForm> form = ShownForm(kind);
+  new TvQtLocaliser(form->Window());
   bool russian = false;
   for (auto _ : state) {
     russian = !russian;
     SetLanguage(russian ? "russian" : "english");
+    Paint(form->Window());
   }
-  if (!ui.widget999->toolTip().startsWith(QString::fromUtf8(kTranslated.data())) && russian) {
-    state.SkipWithError("nothing translated");
+  Check(state, *form, russian);
+}
+
+void QtFirstSwitch(benchmark::State& state, const TBenchFormKind& kind) {
+  TimeEach(
+      state, [&] { return std::make_pair(ShownForm(kind), std::make_unique<QTranslator>()); },
+      [&](auto& prepared) {
+        auto& [form, translator] = prepared;
+        if (!translator->load(kind.Qm)) state.SkipWithError("cannot load the .qm file");
+        QCoreApplication::installTranslator(translator.get());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        form->Retranslate();
+        Paint(form->Window());
+        Check(state, *form, true);
+        QCoreApplication::removeTranslator(translator.get());
+      });
+}
+
+// A window with a localiser, shown in English, in a localiser module of its own.
+struct TLocalisedWindow {
+  explicit TLocalisedWindow(const TBenchFormKind& kind) : Form(ShownForm(kind)) {
+    Module.emplace();
+    new TvQtLocaliser(Form->Window());
+    SetLanguage("english");
+  }
+  ~TLocalisedWindow() {
+    Form.reset();
+    Module.reset();
+  }
+  std::unique_ptr<TBenchForm> Form;
+  std::optional<TVessaModuleScope> Module;
+};
+
+void VessaFirstSwitch(benchmark::State& state, const TBenchFormKind& kind) {
+  TimeEach(
+      state, [&] { return std::make_unique<TLocalisedWindow>(kind); },
+      [&](auto& window) {
+        SetLanguage("russian");
+        Paint(window->Form->Window());
+        Check(state, *window->Form, true);
+      });
+}
+
+void QtRetranslate(benchmark::State& state, const TBenchFormKind& kind) {
+  QTranslator translator;
+  if (!translator.load(kind.Qm)) state.SkipWithError("cannot load the .qm file");
+  QCoreApplication::installTranslator(&translator);
+  TimeEach(
+      state, [&] { return ShownForm(kind); },
+      [&](auto& form) {
+        form->Retranslate();
+        Check(state, *form, true);
+      });
+  QCoreApplication::removeTranslator(&translator);
+}
+
+void VessaAttach(benchmark::State& state, const TBenchFormKind& kind) {
+  const TVessaModuleScope module;
+  SetLanguage("russian");
+  TimeEach(
+      state, [&] { return ShownForm(kind); },
+      [&](auto& form) {
+        new TvQtLocaliser(form->Window());
+        Check(state, *form, true);
+      });
+}
+
+void Register(const TBenchFormKind& kind, const std::filesystem::path& dir) {
+  using TBench = void (*)(benchmark::State&, const TBenchFormKind&);
+  const std::pair<const char*, TBench> repeated[] = {{"QtSwitch", QtSwitch},
+                                                     {"VessaSwitch", VessaSwitch}};
+  const std::pair<const char*, TBench> once[] = {{"QtFirstSwitch", QtFirstSwitch},
+                                                 {"VessaFirstSwitch", VessaFirstSwitch},
+                                                 {"QtRetranslate", QtRetranslate},
+                                                 {"VessaAttach", VessaAttach}};
+  for (const auto& [name, bench] : repeated) {
+    benchmark::RegisterBenchmark((std::string(name) + "/" + kind.Name).c_str(),
+                                 [&kind, dir, bench = bench](benchmark::State& state) {
+                                   std::filesystem::current_path(dir);
+                                   bench(state, kind);
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+  }
+  // A window made for each measurement: few of them for the largest forms.
+  for (const auto& [name, bench] : once) {
+    benchmark::RegisterBenchmark((std::string(name) + "/" + kind.Name).c_str(),
+                                 [&kind, dir, bench = bench](benchmark::State& state) {
+                                   std::filesystem::current_path(dir);
+                                   bench(state, kind);
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(std::string_view(kind.Name) == "Widgets10000" ? 3 : 15);
   }
 }
-BENCHMARK(VessaQtLocaliser)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+}  // namespace vessa
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  // The language files are written into a directory of their own, the working directory.
-  std::string directory = (std::filesystem::temp_directory_path() / "vessa-qt-bench-XXXXXX");
-  if (::mkdtemp(directory.data()) == nullptr) return 1;
-  std::filesystem::current_path(directory);
-  WriteLanguageFiles();
   benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // The language files are written into a directory of their own, one folder a form.
+  std::string root = (std::filesystem::temp_directory_path() / "vessa-qt-bench-XXXXXX");
+  if (::mkdtemp(root.data()) == nullptr) return 1;
+  for (const vessa::TBenchFormKind& kind : vessa::BenchForms()) {
+    vessa::Register(kind, vessa::WriteLanguageFiles(kind, root));
+  }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   std::filesystem::current_path(std::filesystem::temp_directory_path());
-  std::filesystem::remove_all(directory);
+  std::filesystem::remove_all(root);
   return 0;
 }
