@@ -5,6 +5,7 @@
 
 #include "langfile/LangFile.h"
 #include "platform/backends/qt/QtFont.h"
+#include "platform/backends/qt/QtHandleLoop.h"
 #include "qtwidgets/QtLanguageLocale.h"
 #include "qtwidgets/QtTextKeys.h"
 #include "qtwidgets/QtTextWalk.h"
@@ -29,6 +30,8 @@ void ApplyFont(QObject& holder, const TvFontItem& item) {
 
 TvQtLocaliser::TvQtLocaliser(QObject& window)
     : QObject(&window), FWindow(window), FPropNames(NewQtPropNames()) {
+  // A file watch of live reload (vessa/LiveReload.h) waits on a handle that Qt's loop serves.
+  ServeWatchedHandlesInQt();
   RegisterInstance(this);
   // A Qt window is never being designed: the language file this localiser asks for on
   // demand is the read-only kind.
