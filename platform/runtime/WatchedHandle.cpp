@@ -77,6 +77,8 @@ int RunReadyHandles(std::chrono::milliseconds wait) {
        handle = TWatchedHandles::Next(*handle)) {
     waiting.push_back({handle->Handle(), POLLIN, 0});
   }
+  // A loop that serves handles between its steps asks at every step, mostly with none.
+  if (waiting.empty() && wait <= std::chrono::milliseconds::zero()) return 0;
   int ready;
   do {
     ready = ::poll(waiting.data(), waiting.size(), static_cast<int>(wait.count()));
