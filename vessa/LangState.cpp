@@ -87,9 +87,9 @@ void SetLanguage(std::string_view Name) {
 }
 
 void TranslateInstances() {
-  bool& Translating = LangState.Translating;
-  const bool outermost = !Translating;
-  Translating = true;
+  bool& translating = LangState.Translating;
+  const bool outermost = !translating;
+  translating = true;
   try {
     // The localisers are visited by position up to the count taken before the pass. A
     // handler that frees a localiser shifts the later ones down, so the pass also stops at
@@ -97,11 +97,11 @@ void TranslateInstances() {
     const std::size_t count = Instances != nullptr ? Instances->size() : 0;
     for (std::size_t i = 0; i < count && i < Instances->size(); ++i) (*Instances)[i]->Translate();
   } catch (...) {
-    if (outermost) Translating = false;
+    if (outermost) translating = false;
     throw;
   }
   if (!outermost) return;
-  Translating = false;
+  translating = false;
   RunPendingReload();
 }
 
