@@ -123,8 +123,8 @@ bool IsDesignerForm(const std::string& path) {
 }
 
 // Files the texts of a Qt Designer form under the keys its uic-compiled window is
-// translated by, and saves the file, as a localiser does for a stored form. Gives false,
-// capturing nothing, for a form whose name a form of another file took in this run.
+// translated by, in memory (TDesignerFormsSave writes them). Gives false, capturing nothing,
+// for a form whose name a form of another file took in this run.
 bool CaptureDesignerForm(const TFormSource& source, TFormOrigins& origins, TToolOutput& output) {
   const std::unique_ptr<TStringList> names = NewQtPropNames();
   const TUiForm form = ReadUiForm(source.Text, source.Path, *names);
@@ -142,9 +142,25 @@ bool CaptureDesignerForm(const TFormSource& source, TFormOrigins& origins, TTool
   } catch (const Exception& e) {
     throw ELngTool(source.Path + ": " + e.Message(), ExitError);
   }
-  SaveCaptured(file, true);
   return true;
 }
+
+// Designer forms are filed in memory one after another and the file is written once for
+// them all: before a stored form is captured (its localiser takes the shared file object with
+// it when it goes, and the next form reads the file again) and when the run ends, or fails,
+// so that the forms captured before a failure stay captured.
+class TDesignerFormsSave {
+ public:
+  void Captured() { FPending = true; }
+  void Save() {
+    if (!FPending) return;
+    FPending = false;
+    SaveCaptured(*As<TvLangFileEdit>(&SharedFile()), true);
+  }
+
+ private:
+  bool FPending = false;
+};
 
 // Files the catalogue's messages before any form is captured, so that a new form text takes
 // an identifier above theirs, and saves the file, which the forms' localisers read again.
@@ -234,16 +250,29 @@ int Run(const TCaptureOptions& options, TToolOutput& output) {
   SetCaptureLanguage(options.Lang, langPath);
   if (catalogue) MergeCatalogue(*catalogue);
   TFormOrigins origins;
-  for (const TFormSource& form : forms) {
-    if (IsDesignerForm(form.Path)) {
-      if (CaptureDesignerForm(form, origins, output)) ++captured;
-    } else if (CaptureForm(form)) {
-      ++captured;
-    } else {
-      output.Err << "lngtool capture: " << form.Path
-                 << ": the form carries no TVessa; its texts are not captured\n";
+  TDesignerFormsSave designerForms;
+  try {
+    for (const TFormSource& form : forms) {
+      if (IsDesignerForm(form.Path)) {
+        if (CaptureDesignerForm(form, origins, output)) {
+          designerForms.Captured();
+          ++captured;
+        }
+        continue;
+      }
+      designerForms.Save();
+      if (CaptureForm(form)) {
+        ++captured;
+      } else {
+        output.Err << "lngtool capture: " << form.Path
+                   << ": the form carries no TVessa; its texts are not captured\n";
+      }
     }
+  } catch (...) {
+    designerForms.Save();
+    throw;
   }
+  designerForms.Save();
   output.Out << "Captured " << captured << " of " << forms.size() << " forms into " << langPath
              << "\n";
   return captured == forms.size() ? ExitOk : ExitProblems;
