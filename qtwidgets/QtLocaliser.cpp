@@ -9,6 +9,7 @@
 
 #include "langfile/LangFile.h"
 #include "platform/backends/qt/QtFont.h"
+#include "platform/backends/qt/QtHandleLoop.h"
 #include "platform/classes/StringList.h"
 #include "qtwidgets/QtLanguageLocale.h"
 #include "qtwidgets/QtTextKeys.h"
@@ -98,6 +99,8 @@ void TranslateOldItem(TvLangFile& file, TOldItemLines& oldItems, const TItemLine
 
 TvQtLocaliser::TvQtLocaliser(QObject& window)
     : QObject(&window), FWindow(window), FPropNames(NewQtPropNames()) {
+  // A file watch of live reload (vessa/LiveReload.h) waits on a handle that Qt's loop serves.
+  ServeWatchedHandlesInQt();
   RegisterInstance(this);
   // A Qt window is never being designed: the language file this localiser asks for on
   // demand is the read-only kind.
