@@ -9,6 +9,7 @@
 
 #include "langfile/LangFile.h"
 #include "platform/backends/qt/QtFont.h"
+#include "platform/backends/qt/QtHandleLoop.h"
 #include "platform/classes/StringList.h"
 #include "qtwidgets/QtLanguageLocale.h"
 #include "qtwidgets/QtTextKeys.h"
@@ -98,6 +99,8 @@ void TranslateOldItem(TvLangFile& file, TOldItemLines& oldItems, const TItemLine
 
 TvQtLocaliser::TvQtLocaliser(QObject& window)
     : QObject(&window), FWindow(window), FPropNames(NewQtPropNames()) {
+  // A file watch of live reload (vessa/LiveReload.h) waits on a handle that Qt's loop serves.
+  ServeWatchedHandlesInQt();
   RegisterInstance(this);
   // A Qt window is never being designed: the language file this localiser asks for on
   // demand is the read-only kind.
@@ -121,7 +124,10 @@ void TvQtLocaliser::FreeLocaliser() { delete this; }
 void TvQtLocaliser::Translate() {
   const QString language = QString::fromStdString(CurLangName);
   emit BeforeTrans(language);
-  TvLangFile& file = SharedFile();
+  // Held for the pass: a handler a setter calls may set another language, whose own pass
+  // then translates the window; this one stops there.
+  const std::shared_ptr<TvLangFile> held = HeldSharedFile();
+  TvLangFile& file = *held;
   ApplyLanguageLocale(CurLangName, !file.IsNew(), FWindow);
   // Texts are found through the file's own index, as a framework form's are.
   const std::string key = FWindow.objectName().toStdString();
@@ -129,6 +135,7 @@ void TvQtLocaliser::Translate() {
   TOldItemLines oldItems(file, key);
   WalkQtTexts(FWindow, *FPropNames,
               [&](const std::string& prefix, std::string_view name, const TQtText& text) {
+                if (held != SharedLangFile) return;
                 path = prefix;
                 AppendPath(path, name);
                 const int position = file.FindPropIdent(key, path);

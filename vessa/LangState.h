@@ -25,6 +25,7 @@
 
 #include "langfile/LangFile.h"
 #include "platform/classes/StringList.h"
+#include "platform/runtime/FileWatch.h"
 #include "vessa/Localiser.h"
 #include "vessa/MessageId.h"
 
@@ -54,8 +55,18 @@ struct TLangState {
   // The directory that GetLanguages lists; the value behind every localiser's LangDir. It
   // plays no part in locating the language file that is loaded.
   std::string LangDirPath;
-  // The one language file object of the process, owned here; null when there is none.
-  std::unique_ptr<TvLangFile> SharedLangFile;
+  // The one language file object of the process, owned here and, while they read it, by
+  // the translation passes (HeldSharedFile); null when there is none.
+  std::shared_ptr<TvLangFile> SharedLangFile;
+  // Whether live reload is on (vessa/LiveReload.h).
+  bool LiveReload = false;
+  // While live reload is on and a language is set: the watch on the current language's file.
+  std::unique_ptr<TFileWatch> LangFileWatch;
+  // True while TranslateInstances runs. A change of the file that an event loop entered from
+  // a handler reports meanwhile waits in ReloadPending until the pass has ended, so the
+  // language file that the pass reads stays alive.
+  bool Translating = false;
+  bool ReloadPending = false;
 };
 
 extern TLangState LangState;
@@ -68,7 +79,7 @@ inline constinit std::unique_ptr<std::vector<TvLocaliser*>>& Instances = LangSta
 inline constinit std::unique_ptr<TStringList>& PropNamesList = LangState.PropNamesList;
 inline constinit std::unique_ptr<TStringList>& StrListNames = LangState.StrListNames;
 inline constinit std::string& LangDirPath = LangState.LangDirPath;
-inline constinit std::unique_ptr<TvLangFile>& SharedLangFile = LangState.SharedLangFile;
+inline constinit std::shared_ptr<TvLangFile>& SharedLangFile = LangState.SharedLangFile;
 
 // The string-list names to follow: StrListNames while the module runs, else the names a
 // started module begins with, so that a reader of forms needs no module started.
@@ -84,6 +95,10 @@ enum class TNewFileLocale : bool { Leave, Apply };
 // use. A file created here applies its locale block only with TNewFileLocale::Apply, and
 // only when a file was read: a new, empty language has no locale block of its own.
 TvLangFile& SharedFile(TNewFileLocale locale = TNewFileLocale::Leave);
+// SharedFile, held by the caller: a translation pass sets texts, and a handler a setter calls
+// may set another language, which replaces the shared file. The pass keeps reading the file
+// it holds, and sees that the language changed when SharedLangFile no longer is that file.
+std::shared_ptr<TvLangFile> HeldSharedFile();
 // Creates SharedLangFile for CurLangName and, when a file was read, applies its locale block
 // to FormatSettings. Called only when there is no shared file.
 void CreateLangFile();
@@ -99,6 +114,9 @@ inline std::string GetLangStr(TvMessageId Message) { return GetLangStr(Message.I
 // translates every registered localiser, in registration order. Does nothing when the name
 // equals CurLangName exactly and a language is set.
 void SetLanguage(std::string_view Name);
+// Translates every registered localiser, in registration order: the last step of SetLanguage
+// and of a live reload. The first error raised travels on; the localisers after it stay.
+void TranslateInstances();
 
 // Adds `localiser` to Instances (its constructor calls this). Raises when the module is not
 // started.
