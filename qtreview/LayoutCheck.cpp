@@ -1,0 +1,197 @@
+#include "qtreview/LayoutCheck.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QStringList>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/backends/qt/QtBackend.h"
+#include "platform/backends/qt/QtFormWindow.h"
+#include "platform/controls/Control.h"
+#include "platform/controls/Form.h"
+#include "platform/controls/MenuItem.h"
+#include "qtreview/TextRoom.h"
+#include "qtwidgets/QtLocaliser.h"
+#include "qtwidgets/QtTextKeys.h"
+#include "qtwidgets/QtTextWalk.h"
+#include "vessa/LangState.h"
+#include "vessa/PropertyWalk.h"
+#include "vessa/TextKeys.h"
+
+namespace vessa {
+
+namespace {
+
+// A keyed text and the widget or action that holds it.
+struct TKeyedText {
+  std::string Path;
+  QString Value;
+  const QObject* Holder;  // null when no widget shows the text
+};
+
+// The texts of a framework form, as its localiser walks them; each held by the widget or
+// menu action of the component its path begins with, the window for the form's own.
+std::vector<TKeyedText> FormTexts(TQtFormWindow& window, TQtBackend* backend) {
+  std::vector<TKeyedText> texts;
+  TForm& form = *window.Form();
+  for (TCapturedText& text : TPropertyWalk::Collect(&form, false)) {
+    const QObject* holder = &window;
+    if (const std::size_t dot = text.Path.find('.'); dot != std::string::npos) {
+      TComponent* component = form.FindComponent(std::string_view(text.Path).substr(0, dot));
+      holder = nullptr;
+      if (backend != nullptr && Is<TMenuItem>(component)) {
+        holder = backend->ActionOf(*static_cast<TMenuItem*>(component));
+      } else if (backend != nullptr && Is<TControl>(component)) {
+        holder = backend->WidgetOf(*static_cast<TControl*>(component));
+      }
+    }
+    texts.push_back({std::move(text.Path), QString::fromStdString(text.Value), holder});
+  }
+  return texts;
+}
+
+// The texts of a Qt Widgets window, by the names of its localiser.
+std::vector<TKeyedText> QtWindowTexts(QWidget& window) {
+  std::unique_ptr<TStringList> defaults;
+  auto* localiser = window.findChild<TvQtLocaliser*>(QString(), Qt::FindDirectChildrenOnly);
+  if (localiser == nullptr) defaults = NewQtPropNames();
+  const TStringList& names = localiser != nullptr ? localiser->PropNames() : *defaults;
+  std::vector<TKeyedText> texts;
+  const auto& walk = [&](const std::string& prefix, std::string_view name, const TQtText& text) {
+    texts.push_back({JoinPath(prefix, name), text.Value(), text.FontHolder()});
+  };
+  WalkQtTexts(window, names, walk);
+  return texts;
+}
+
+// Whether the text `value` shows `shown`: equal, allowing for accelerator marks on either
+// side, or one line of a text of lines (a list's items taken as one text).
+bool Shows(const QString& value, const QString& shown) {
+  if (value == shown || ShownText(value) == shown || ShownText(value) == ShownText(shown)) {
+    return true;
+  }
+  if (!value.contains(u'\n')) return false;
+  for (QString line : value.split(u'\n')) {
+    if (line.endsWith(u'\r')) line.chop(1);
+    if (line == shown) return true;
+  }
+  return false;
+}
+
+bool IsShown(const QObject* holder, const QWidget& window) {
+  if (const auto* widget = qobject_cast<const QWidget*>(holder)) {
+    return widget == &window || widget->isVisibleTo(&window);
+  }
+  const auto* action = qobject_cast<const QAction*>(holder);
+  return action != nullptr && action->isVisible();
+}
+
+QRect InWindow(const QWidget& widget, const QWidget& window, const QRect& rect) {
+  if (&widget == &window) return rect;
+  return QRect(widget.mapTo(&window, rect.topLeft()), rect.size());
+}
+
+class TWindowChecker {
+ public:
+  TWindowChecker(QWidget& window, std::string key, std::vector<TKeyedText> texts)
+      : FWindow(window), FTexts(std::move(texts)) {
+    FResult.Window = std::move(key);
+    for (std::size_t i = 0; i < FTexts.size(); ++i) FByHolder[FTexts[i].Holder].push_back(i);
+    FRects.resize(FTexts.size());
+  }
+
+  TWindowCheck Run() {
+    CheckRooms(FWindow);
+    for (QWidget* widget : FWindow.findChildren<QWidget*>()) {
+      if (widget->isWindow() || !widget->isVisibleTo(&FWindow)) continue;
+      CheckRooms(*widget);
+    }
+    AddTexts();
+    return std::move(FResult);
+  }
+
+ private:
+  void CheckRooms(const QWidget& widget) {
+    for (const TTextRoom& room : TextRooms(widget)) {
+      const QRect rect = InWindow(widget, FWindow, room.Rect);
+      const int text = Match(room);
+      if (text >= 0) FRects[static_cast<std::size_t>(text)] |= rect;
+      if (room.Fits()) continue;
+      TLayoutProblem problem;
+      problem.Window = FResult.Window;
+      if (text >= 0) problem.Path = FTexts[static_cast<std::size_t>(text)].Path;
+      problem.Language = CurLangName;
+      problem.Text = room.Text.toStdString();
+      problem.Rect = rect;
+      problem.Needed = room.Needed;
+      problem.Available = room.Available;
+      FResult.Problems.push_back(std::move(problem));
+    }
+  }
+
+  // The keyed text the room shows, or -1: one its holder holds, else one the holder's parent
+  // holds, since a tab widget holds the texts its tab bar shows, a tree or table widget those
+  // of its header.
+  int Match(const TTextRoom& room) const {
+    for (const QObject* holder :
+         {room.Holder, static_cast<const QObject*>(room.Holder->parent())}) {
+      const auto found = FByHolder.find(holder);
+      if (found == FByHolder.end()) continue;
+      for (const std::size_t i : found->second) {
+        if (Shows(FTexts[i].Value, room.Text)) return static_cast<int>(i);
+      }
+    }
+    return -1;
+  }
+
+  // Every keyed text, with where it shows, and the leftovers among those shown.
+  void AddTexts() {
+    TvLangFile& file = SharedFile();
+    for (std::size_t i = 0; i < FTexts.size(); ++i) {
+      const TKeyedText& text = FTexts[i];
+      QRect rect = FRects[i];
+      const auto* widget = qobject_cast<const QWidget*>(text.Holder);
+      if (rect.isNull() && widget != nullptr && widget != &FWindow && IsShown(widget, FWindow)) {
+        rect = InWindow(*widget, FWindow, widget->rect());
+      }
+      FResult.Texts.push_back({text.Path, text.Value.toStdString(), rect});
+      if (text.Value.trimmed().isEmpty() || !IsShown(text.Holder, FWindow)) continue;
+      if (file.FindPropIdent(FResult.Window, text.Path) >= 0) continue;
+      TLayoutProblem problem;
+      problem.Kind = TLayoutProblemKind::Leftover;
+      problem.Window = FResult.Window;
+      problem.Path = text.Path;
+      problem.Language = CurLangName;
+      problem.Text = text.Value.toStdString();
+      problem.Rect = rect;
+      FResult.Problems.push_back(std::move(problem));
+    }
+  }
+
+  QWidget& FWindow;
+  std::vector<TKeyedText> FTexts;
+  std::unordered_map<const QObject*, std::vector<std::size_t>> FByHolder;
+  std::vector<QRect> FRects;  // where each keyed text shows, united over its rooms
+  TWindowCheck FResult;
+};
+
+}  // namespace
+
+std::string_view LayoutProblemKindName(TLayoutProblemKind kind) {
+  return kind == TLayoutProblemKind::Clipped ? "clipped" : "leftover";
+}
+
+TWindowCheck CheckWindow(QWidget& window) {
+  if (auto* formWindow = qobject_cast<TQtFormWindow*>(&window)) {
+    if (formWindow->Form() == nullptr) return {};
+    auto* backend = dynamic_cast<TQtBackend*>(CurrentBackend());
+    return TWindowChecker(window, formWindow->Form()->Name(), FormTexts(*formWindow, backend))
+        .Run();
+  }
+  return TWindowChecker(window, window.objectName().toStdString(), QtWindowTexts(window)).Run();
+}
+
+std::vector<TLayoutProblem> LayoutProblems(QWidget& window) { return CheckWindow(window).Problems; }
+
+}  // namespace vessa
