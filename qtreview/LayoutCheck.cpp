@@ -3,9 +3,12 @@
 #include <QAction>
 #include <QMenuBar>
 #include <QStringList>
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
 
+#include "langfile/LangFile.h"
+#include "langfile/LangFileNameToPath.h"
 #include "platform/backends/qt/QtBackend.h"
 #include "platform/backends/qt/QtFormWindow.h"
 #include "platform/controls/Control.h"
@@ -81,7 +84,7 @@ bool Shows(const QString& value, const QString& shown) {
 
 bool IsShown(const QObject* holder, const QWidget& window) {
   if (const auto* widget = qobject_cast<const QWidget*>(holder)) {
-    return widget == &window || widget->isVisibleTo(&window);
+    return widget == &window || (widget->window() == &window && widget->isVisibleTo(&window));
   }
   const auto* action = qobject_cast<const QAction*>(holder);
   return action != nullptr && action->isVisible();
@@ -94,8 +97,9 @@ QRect InWindow(const QWidget& widget, const QWidget& window, const QRect& rect) 
 
 class TWindowChecker {
  public:
-  TWindowChecker(QWidget& window, std::string key, std::vector<TKeyedText> texts)
-      : FWindow(window), FTexts(std::move(texts)) {
+  TWindowChecker(QWidget& window, std::string key, std::vector<TKeyedText> texts,
+                 const std::vector<TvLangFile*>& languages)
+      : FWindow(window), FTexts(std::move(texts)), FLanguages(languages) {
     FResult.Window = std::move(key);
     for (std::size_t i = 0; i < FTexts.size(); ++i) FByHolder[FTexts[i].Holder].push_back(i);
     FRects.resize(FTexts.size());
@@ -104,7 +108,8 @@ class TWindowChecker {
   TWindowCheck Run() {
     CheckRooms(FWindow);
     for (QWidget* widget : FWindow.findChildren<QWidget*>()) {
-      if (widget->isWindow() || !widget->isVisibleTo(&FWindow)) continue;
+      // A dialog below the window is a window of its own, checked as such.
+      if (widget->window() != &FWindow || !widget->isVisibleTo(&FWindow)) continue;
       CheckRooms(*widget);
     }
     AddTexts();
@@ -113,7 +118,8 @@ class TWindowChecker {
 
  private:
   void CheckRooms(const QWidget& widget) {
-    for (const TTextRoom& room : TextRooms(widget)) {
+    for (TTextRoom room : TextRooms(widget)) {
+      room.Available = VisibleRoom(widget, room);
       const QRect rect = InWindow(widget, FWindow, room.Rect);
       const int text = Match(room);
       if (text >= 0) FRects[static_cast<std::size_t>(text)] |= rect;
@@ -128,6 +134,40 @@ class TWindowChecker {
       problem.Available = room.Available;
       FResult.Problems.push_back(std::move(problem));
     }
+  }
+
+  // The room a text has once what covers its widget is taken off: the widget's parents cut
+  // off what lies outside them, and a neighbour (a sibling widget shown beside it, not
+  // behind it) covers the widget from its left edge on, as a label grown to its text runs
+  // under the combo box beside it.
+  QSize VisibleRoom(const QWidget& widget, const TTextRoom& room) const {
+    QRect visible = room.Rect;
+    const QWidget* inner = &widget;
+    for (const QWidget* outer = widget.parentWidget(); inner != &FWindow && outer != nullptr;
+         inner = outer, outer = outer->parentWidget()) {
+      const QRect outerRect(widget.mapFrom(outer, QPoint(0, 0)), outer->size());
+      visible &= outerRect;
+      if (inner == &widget) visible = CoveredByNeighbours(widget, visible);
+    }
+    return QSize(
+        std::min(room.Available.width(), std::max(0, visible.right() + 1 - room.Rect.left())),
+        std::min(room.Available.height(), std::max(0, visible.bottom() + 1 - room.Rect.top())));
+  }
+
+  static QRect CoveredByNeighbours(const QWidget& widget, QRect visible) {
+    const QWidget* parent = widget.parentWidget();
+    const QRect own = widget.geometry();
+    for (const QObject* child : parent->children()) {
+      const auto* sibling = qobject_cast<const QWidget*>(child);
+      if (sibling == nullptr || sibling == &widget || sibling->isWindow() ||
+          !sibling->isVisibleTo(parent)) {
+        continue;
+      }
+      const QRect other = sibling->geometry();
+      if (!other.intersects(own) || other.contains(own) || other.left() <= own.left()) continue;
+      visible.setRight(std::min(visible.right(), other.left() - own.left() - 1));
+    }
+    return visible;
   }
 
   // The keyed text the room shows, or -1: one its holder holds, else one the holder's parent
@@ -158,6 +198,7 @@ class TWindowChecker {
       FResult.Texts.push_back({text.Path, text.Value.toStdString(), rect});
       if (text.Value.trimmed().isEmpty() || !IsShown(text.Holder, FWindow)) continue;
       if (file.FindPropIdent(FResult.Window, text.Path) >= 0) continue;
+      if (FollowsFiledText(file, i) || !IsTranslated(text.Path)) continue;
       TLayoutProblem problem;
       problem.Kind = TLayoutProblemKind::Leftover;
       problem.Window = FResult.Window;
@@ -169,8 +210,27 @@ class TWindowChecker {
     }
   }
 
+  // Whether another text of the same holder with the same value has an entry in `file`.
+  bool FollowsFiledText(TvLangFile& file, std::size_t index) const {
+    const TKeyedText& text = FTexts[index];
+    const std::vector<std::size_t>& held = FByHolder.at(text.Holder);
+    return std::any_of(held.begin(), held.end(), [&](std::size_t other) {
+      return other != index && FTexts[other].Value == text.Value &&
+             file.FindPropIdent(FResult.Window, FTexts[other].Path) >= 0;
+    });
+  }
+
+  // Whether some language of the program translates the text; true when none were given.
+  bool IsTranslated(const std::string& path) const {
+    if (FLanguages.empty()) return true;
+    return std::any_of(FLanguages.begin(), FLanguages.end(), [&](TvLangFile* language) {
+      return language->FindPropIdent(FResult.Window, path) >= 0;
+    });
+  }
+
   QWidget& FWindow;
   std::vector<TKeyedText> FTexts;
+  const std::vector<TvLangFile*>& FLanguages;
   std::unordered_map<const QObject*, std::vector<std::size_t>> FByHolder;
   std::vector<QRect> FRects;  // where each keyed text shows, united over its rooms
   TWindowCheck FResult;
@@ -182,16 +242,40 @@ std::string_view LayoutProblemKindName(TLayoutProblemKind kind) {
   return kind == TLayoutProblemKind::Clipped ? "clipped" : "leftover";
 }
 
-TWindowCheck CheckWindow(QWidget& window) {
+TWindowCheck CheckWindow(QWidget& window, const std::vector<TvLangFile*>& languages) {
   if (auto* formWindow = qobject_cast<TQtFormWindow*>(&window)) {
     if (formWindow->Form() == nullptr) return {};
     auto* backend = dynamic_cast<TQtBackend*>(CurrentBackend());
-    return TWindowChecker(window, formWindow->Form()->Name(), FormTexts(*formWindow, backend))
+    return TWindowChecker(window, formWindow->Form()->Name(), FormTexts(*formWindow, backend),
+                          languages)
         .Run();
   }
-  return TWindowChecker(window, window.objectName().toStdString(), QtWindowTexts(window)).Run();
+  return TWindowChecker(window, window.objectName().toStdString(), QtWindowTexts(window), languages)
+      .Run();
 }
 
-std::vector<TLayoutProblem> LayoutProblems(QWidget& window) { return CheckWindow(window).Problems; }
+std::vector<TLayoutProblem> LayoutProblems(QWidget& window,
+                                           const std::vector<TvLangFile*>& languages) {
+  return CheckWindow(window, languages).Problems;
+}
+
+std::vector<std::unique_ptr<TvLangFile>> LanguageFilesIn(const std::filesystem::path& directory) {
+  std::vector<std::filesystem::path> paths;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    if (entry.is_regular_file() && entry.path().filename().string().ends_with(kLangFileEnding)) {
+      paths.push_back(entry.path());
+    }
+  }
+  std::sort(paths.begin(), paths.end());
+  std::vector<std::unique_ptr<TvLangFile>> files;
+  for (const auto& path : paths) files.push_back(std::make_unique<TvLangFile>(path.string()));
+  return files;
+}
+
+std::vector<TvLangFile*> LanguagePointers(const std::vector<std::unique_ptr<TvLangFile>>& files) {
+  std::vector<TvLangFile*> pointers;
+  for (const auto& file : files) pointers.push_back(file.get());
+  return pointers;
+}
 
 }  // namespace vessa

@@ -5,7 +5,12 @@
 //   clipped   a text that needs more room than its widget gives it (qtreview/TextRoom.h):
 //             cut off, elided, or running over its neighbours;
 //   leftover  a text the window shows whose key the current language file has no entry for,
-//             so that it stays as it was, in whatever language that was.
+//             so that it stays as it was, in whatever language that was. A text equal to
+//             another text of the same widget or action that has an entry is none: it follows
+//             that text (Qt derives an action's iconText and toolTip from its text). When the
+//             check is given the program's language files, a text that none of them has an
+//             entry for is none either: it is never translated, in any language (a name shown
+//             as it is, a Designer text marked notr="true", data that code fills in).
 //
 // A window is either the window of a framework form shown by the Qt backend (TQtFormWindow,
 // keyed by the form's Name and the property paths of the framework's walk) or a Qt Widgets
@@ -22,6 +27,8 @@
 #include <QSize>
 #include <QWidget>
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,9 +65,19 @@ struct TWindowCheck {
   std::vector<TLayoutProblem> Problems;  // the clipped texts in widget order, then leftovers
 };
 
-// Checks `window` in the current language; see above. Needs the localiser module started.
-TWindowCheck CheckWindow(QWidget& window);
-// The problems of `window`: CheckWindow(window).Problems.
-std::vector<TLayoutProblem> LayoutProblems(QWidget& window);
+class TvLangFile;
+
+// Checks `window` in the current language; see above. `languages`, when not empty, are the
+// program's language files, which tell the texts that are translated from those that never
+// are. Needs the localiser module started.
+TWindowCheck CheckWindow(QWidget& window, const std::vector<TvLangFile*>& languages = {});
+// The problems of `window`: CheckWindow(window, languages).Problems.
+std::vector<TLayoutProblem> LayoutProblems(QWidget& window,
+                                           const std::vector<TvLangFile*>& languages = {});
+
+// Every language file in `directory`, read, in the order of their names.
+std::vector<std::unique_ptr<TvLangFile>> LanguageFilesIn(const std::filesystem::path& directory);
+// Pointers to `files`, as CheckWindow takes them.
+std::vector<TvLangFile*> LanguagePointers(const std::vector<std::unique_ptr<TvLangFile>>& files);
 
 }  // namespace vessa

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "langfile/LangFile.h"
 #include "platform/backends/qt/QtFormWindow.h"
 #include "platform/runtime/Exceptions.h"
 #include "qtwidgets/QtLocaliser.h"
@@ -84,9 +85,13 @@ QJsonObject LayoutProblemJson(const TLayoutProblem& problem) {
 void WriteLayoutReport(const std::string& path) {
   QFile file(QString::fromStdString(path));
   if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) throw EFCreateError(path);
+  // The current language's neighbours tell the texts a program never translates.
+  const auto files =
+      LanguageFilesIn(std::filesystem::absolute(SharedFile().FileName()).parent_path());
+  const std::vector<TvLangFile*> languages = LanguagePointers(files);
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (!window->isVisible() || !IsLocalisedWindow(*window)) continue;
-    for (const TLayoutProblem& problem : LayoutProblems(*window)) {
+    for (const TLayoutProblem& problem : LayoutProblems(*window, languages)) {
       file.write(QJsonDocument(LayoutProblemJson(problem)).toJson(QJsonDocument::Compact));
       file.write("\n");
     }

@@ -2,8 +2,9 @@
 
 // The layout report a tester turns on without changing the program: with the environment
 // variable VESSA_LAYOUT_REPORT naming a file, every switch of language checks every window
-// shown (LayoutProblems, qtreview/LayoutCheck.h) once the switch is done and the windows are
-// laid out again, and adds each problem to the file as one line of JSON (JSON Lines):
+// shown (LayoutProblems, qtreview/LayoutCheck.h, with the language files found beside the
+// current one) once the switch is done and the windows are laid out again, and adds each
+// problem to the file as one line of JSON (JSON Lines):
 //
 //   {"kind":"clipped","window":"Form1","path":"Label1.Caption","language":"russian",
 //    "text":"...","rect":[8,40,120,17],"needed":[164,17],"available":[120,17]}

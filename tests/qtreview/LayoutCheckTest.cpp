@@ -43,7 +43,7 @@ const TLayoutProblem& ProblemAt(const std::vector<TLayoutProblem>& problems,
 struct TFixedWindow {
   TFixedWindow() {
     Window->setObjectName("Fixed");
-    Window->resize(400, 300);
+    Window->resize(400, 420);
     Narrow = Add<QLabel>("narrow", QRect(10, 10, 40, 20));
     Add<QLabel>("roomy", QRect(10, 40, 380, 20));
     auto* wrapped = Add<QLabel>("wrapped", QRect(10, 70, 120, 20));
@@ -61,6 +61,23 @@ struct TFixedWindow {
     tabs->addTab(page, "Page");
     tabs->tabBar()->setUsesScrollButtons(false);
     tabs->tabBar()->setElideMode(Qt::ElideRight);
+    // A label grown under the button beside it, in a box that cuts off its other label.
+    auto* box = Add<QWidget>("box", QRect(10, 300, 240, 100));
+    auto* covered = new QLabel(box);
+    covered->setObjectName("covered");
+    covered->setGeometry(0, 0, 200, 20);
+    auto* beside = new QPushButton("OK", box);
+    beside->setObjectName("beside");
+    beside->setGeometry(60, 0, 60, 20);
+    auto* cut = new QLabel(box);
+    cut->setObjectName("cut");
+    cut->setGeometry(170, 40, 200, 20);
+    // A dialog of the window is checked as a window of its own.
+    auto* dialog = new QWidget(Window.get(), Qt::Dialog);
+    dialog->setObjectName("Dialog");
+    auto* inDialog = new QLabel("Not the window's own text at all", dialog);
+    inDialog->setObjectName("inDialog");
+    inDialog->setGeometry(0, 0, 10, 10);
   }
 
   template <class W>
@@ -85,11 +102,15 @@ TEST_F(LayoutCheckTest, QtWindowReportsEveryClippedTextAndTheShownTextsTheFileLa
                         {"Fixed", "wrapped.text", "Надпись, которая не уместится в одну строку"},
                         {"Fixed", "button.text", "Применить изменения"},
                         {"Fixed", "combo.Items.Text", "Один\r\n" + longItem + "\r\n"},
-                        {"Fixed", "page.tabText", "Страница настроек"}});
+                        {"Fixed", "page.tabText", "Страница настроек"},
+                        {"Fixed", "covered.text", "Закрытая надпись"},
+                        {"Fixed", "beside.text", "ОК"},
+                        {"Fixed", "cut.text", "Обрезанная надпись"}});
   TFixedWindow fixed;
   new TvQtLocaliser(*fixed.Window);
   fixed.Window->setAttribute(Qt::WA_DontShowOnScreen);
   fixed.Window->show();
+  fixed.Window->findChild<QWidget*>("Dialog")->show();
   SetLanguage("russian");
 
   const std::vector<TLayoutProblem> problems = LayoutProblems(*fixed.Window);
@@ -102,8 +123,12 @@ TEST_F(LayoutCheckTest, QtWindowReportsEveryClippedTextAndTheShownTextsTheFileLa
                 {Clipped, "button.text", "Применить изменения"},
                 {Clipped, "combo.Items.Text", longItem},
                 {Clipped, "page.tabText", "Страница настроек"},
+                {Clipped, "covered.text", "Закрытая надпись"},
+                {Clipped, "cut.text", "Обрезанная надпись"},
                 {Leftover, "missing.text", "Left in English"},
             }));
+  EXPECT_EQ(ProblemAt(problems, "covered.text").Available.width(), 60) << "up to the button";
+  EXPECT_EQ(ProblemAt(problems, "cut.text").Available.width(), 70) << "up to the box's edge";
   const TLayoutProblem& narrow = ProblemAt(problems, "narrow.text");
   EXPECT_EQ(narrow.Window, "Fixed");
   EXPECT_EQ(narrow.Needed, QFontMetrics(fixed.Narrow->font()).size(0, fixed.Narrow->text()));
@@ -116,8 +141,11 @@ TEST_F(LayoutCheckTest, QtWindowReportsEveryClippedTextAndTheShownTextsTheFileLa
 
   // Room enough for every text: only the leftover stays.
   for (QWidget* widget : fixed.Window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (widget->isWindow() || widget->objectName() == "box") continue;
     widget->resize(380, widget->objectName() == "wrapped" ? 60 : widget->height());
   }
+  fixed.Window->findChild<QWidget*>("beside")->setGeometry(200, 0, 40, 20);
+  fixed.Window->findChild<QWidget*>("cut")->move(0, 40);
   EXPECT_EQ(Found(LayoutProblems(*fixed.Window)),
             (std::set<TFound>{{Leftover, "missing.text", "Left in English"}}));
 }
