@@ -173,6 +173,7 @@ TEST_F(CaptureCommandTest, FailuresGiveTheirExitCodeAndLeaveNoEmptyLanguageFile)
   const TCase cases[] = {
       {{"main.vfm", "missing.vfm"}, 2, "Cannot open file " + File("missing.vfm"), false},
       {{"broken.vfm"}, 2, File("broken.vfm") + ":2:13: expected a value", false},
+      {{"main.vfm", "broken.vfm"}, 2, File("broken.vfm") + ":2:13: expected a value", false},
       {{"plain.vfm"}, 1, File("plain.vfm") + ": the form carries no TVessa", false},
       {{"plain.vfm", "main.vfm"}, 1, File("plain.vfm") + ": the form carries no TVessa", true},
   };
@@ -185,6 +186,15 @@ TEST_F(CaptureCommandTest, FailuresGiveTheirExitCodeAndLeaveNoEmptyLanguageFile)
     EXPECT_EQ(Exists("english.lng"), c.LangFileLeft) << c.Forms[0];
     std::filesystem::remove(File("english.lng"));
   }
+  // A language there before stays byte for byte when a later form fails.
+  ASSERT_EQ(Run({"capture", "--lang", "english", "--dir", File(""), File("main.vfm")}).Code, 0);
+  const TBytes before = Read("english.lng");
+  Write("about.vfm", std::string(kAboutBox));
+  EXPECT_EQ(Run({"capture", "--lang", "english", "--dir", File(""), File("about.vfm"),
+                 File("broken.vfm")})
+                .Code,
+            2);
+  EXPECT_EQ(Read("english.lng"), before);
 }
 
 // A language file that capture cannot take is named, with the reason, and left as it was.

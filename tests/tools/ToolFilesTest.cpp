@@ -40,6 +40,7 @@ TEST_F(ToolFilesTest, InputsGivenAsPipesAreReadOnce) {
       {R"($L dump <(cat $D/english.lng))", "Main window"},
       {R"($L export-po <(cat $D/english.lng) -o $D/out.po)", ""},
       {R"($L stats $D/english.lng <(cat $D/english.lng))", "5           0     5"},
+      {R"($L stats $D/english.lng <(cat $D/english.po))", "5 untranslated messages"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Script);

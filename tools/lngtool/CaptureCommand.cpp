@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -23,6 +24,7 @@
 #include "tools/lngtool/ToolFiles.h"
 #include "vessa/Capture.h"
 #include "vessa/LangState.h"
+#include "vessa/PropertyWalk.h"
 #include "vessa/Vessa.h"
 
 namespace vessa::lngtool {
@@ -76,16 +78,19 @@ bool HasLocaliser(const TComponent& form) {
   return false;
 }
 
-// Loads the form in the designing state and writes it. Each localiser on it captures the
-// form into the language file and saves the file as the writer asks whether to store its
-// LangFileName; the written text itself is not wanted, so the form's file stays as it is.
-// Gives false for a form without a localiser, which captures nothing.
-bool CaptureForm(const TFormSource& source) {
+// Loads the form in the designing state, where its localiser translates it into the
+// language, and files its texts as the designer does when it writes the form. Gives the
+// loaded form, which the caller keeps until the file is saved: the last localiser of a
+// designer gives up the shared file, and with it what was captured. Gives null for a form
+// without a localiser, which captures nothing.
+std::unique_ptr<TFormDesigner> CaptureForm(const TFormSource& source) {
   try {
-    TFormDesigner designer(source.Text, source.Path);
-    if (!HasLocaliser(designer.Form())) return false;
-    designer.Write();
-    return true;
+    auto designer = std::make_unique<TFormDesigner>(source.Text, source.Path);
+    TComponent& form = designer->Form();
+    if (!HasLocaliser(form)) return nullptr;
+    CaptureTexts(*As<TvLangFileEdit>(&SharedFile()), form.Name(),
+                 TPropertyWalk::Collect(&form, true), TFiledText::Update);
+    return designer;
   } catch (const EFormError&) {
     throw;  // its message names the file and the place
   } catch (const Exception& e) {
@@ -122,27 +127,22 @@ bool IsDesignerForm(const std::string& path) {
 }
 
 // Files the texts of a Qt Designer form under the keys its uic-compiled window is
-// translated by, and saves the file, as a localiser does for a stored form.
+// translated by.
 void CaptureDesignerForm(const TFormSource& source) {
   const std::unique_ptr<TStringList> names = NewQtPropNames();
   const TUiForm form = ReadUiForm(source.Text, source.Path, *names);
-  // The last localiser of a stored form captured before took the shared file with it; the
-  // tool designs, so the file made anew is the editable kind.
   TvLangFileEdit& file = *As<TvLangFileEdit>(&SharedFile());
   try {
     CaptureUiForm(file, form);
   } catch (const Exception& e) {
     throw ELngTool(source.Path + ": " + e.Message(), ExitError);
   }
-  SaveCaptured(file, true);
 }
 
 // Files the catalogue's messages before any form is captured, so that a new form text takes
-// an identifier above theirs, and saves the file, which the forms' localisers read again.
+// an identifier above theirs.
 void MergeCatalogue(const TMessageCatalogue& catalogue) {
-  TvLangFileEdit& file = *As<TvLangFileEdit>(&SharedFile());
-  MergeMessages(catalogue, file, TTextCodec());
-  SaveCaptured(file, true);
+  MergeMessages(catalogue, *As<TvLangFileEdit>(&SharedFile()), TTextCodec());
 }
 
 // Makes `lang`, whose file is `path`, the language captured into. A language without a file
@@ -222,17 +222,22 @@ int Run(const TCaptureOptions& options, TToolOutput& output) {
   DesignMode = true;
   SetCaptureLanguage(options.Lang, langPath);
   if (catalogue) MergeCatalogue(*catalogue);
+  // The file is saved once, after every form: a capture that fails or is stopped on the way
+  // leaves the language as it was.
+  std::vector<std::unique_ptr<TFormDesigner>> designers;
   for (const TFormSource& form : forms) {
     if (IsDesignerForm(form.Path)) {
       CaptureDesignerForm(form);
       ++captured;
-    } else if (CaptureForm(form)) {
+    } else if (auto designer = CaptureForm(form)) {
+      designers.push_back(std::move(designer));
       ++captured;
     } else {
       output.Err << "lngtool capture: " << form.Path
                  << ": the form carries no TVessa; its texts are not captured\n";
     }
   }
+  if (captured > 0 || catalogue) SaveCaptured(*As<TvLangFileEdit>(&SharedFile()), true);
   output.Out << "Captured " << captured << " of " << forms.size() << " forms into " << langPath
              << "\n";
   return captured == forms.size() ? ExitOk : ExitProblems;

@@ -136,7 +136,7 @@ class TMemoryFile {
 
   std::string Path() const { return "/proc/self/fd/" + std::to_string(FHandle); }
   // Writes `bytes` at the file's position.
-  void Append(const std::vector<std::uint8_t>& bytes) const {
+  void Append(std::span<const std::uint8_t> bytes) const {
     std::size_t done = 0;
     while (done < bytes.size()) {
       const ssize_t n = ::write(FHandle, bytes.data() + done, bytes.size() - done);
@@ -232,8 +232,13 @@ TPoFile::~TPoFile() {
 
 TPoFile TPoFile::Read(const std::string& path, std::vector<std::string>& warnings) {
   // Read once, as every input is (a missing or locked file fails here with the run time's
-  // message, a pipe gives its content once); the library reads a copy in memory.
-  const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
+  // message, a pipe gives its content once).
+  return FromBytes(path, ReadWholeFile(path), warnings);
+}
+
+TPoFile TPoFile::FromBytes(const std::string& path, std::span<const std::uint8_t> bytes,
+                           std::vector<std::string>& warnings) {
+  // The library reads a copy in memory.
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   RefuseOtherKinds(path, text);
   const TMemoryFile copy;

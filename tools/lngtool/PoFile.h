@@ -7,7 +7,9 @@
 #include <gettext-po.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,9 @@ class TPoFile {
   // reader reports, each as "path:line: message", and for a file that begins with a
   // byte-order mark or is a language file; warnings go to `warnings`.
   static TPoFile Read(const std::string& path, std::vector<std::string>& warnings);
+  // The same for the bytes of the file at `path`, read before.
+  static TPoFile FromBytes(const std::string& path, std::span<const std::uint8_t> bytes,
+                           std::vector<std::string>& warnings);
   TPoFile(TPoFile&& other) noexcept;
 
   // Whether the file has a header entry (the message with an empty msgid and no msgctxt).

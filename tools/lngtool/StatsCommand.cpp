@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iomanip>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -129,9 +130,13 @@ std::string Optional(const std::optional<int>& count) {
   return count ? std::to_string(*count) : "-";
 }
 
-bool IsPoFile(const std::string& path) {
+// Whether the file at `path`, whose bytes are `bytes`, is a PO file: a language file is
+// known by its first bytes, so a pipe (/dev/fd/63) is read as what it holds.
+bool IsPoFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (LooksLikeLanguageFile(text)) return false;
   const std::string extension = std::filesystem::path(path).extension().string();
-  return extension == ".po" || extension == ".pot";
+  return extension == ".po" || extension == ".pot" || LooksLikePoFile(text);
 }
 
 struct TStatsOptions {
@@ -164,14 +169,15 @@ int Run(const TStatsOptions& options, TToolOutput& output) {
   std::vector<TStats> rows;
   std::vector<std::string> poSentences;
   for (const std::string& path : options.Others) {
-    if (IsPoFile(path)) {
+    const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
+    if (IsPoFile(path, bytes)) {
       std::vector<std::string> warnings;
-      const std::vector<TPoMessage> messages = TPoFile::Read(path, warnings).Messages();
+      const std::vector<TPoMessage> messages = TPoFile::FromBytes(path, bytes, warnings).Messages();
       for (const std::string& warning : warnings) output.Err << "warning: " << warning << "\n";
       rows.push_back(CountPoFile(*base, baseCatalog, messages));
       poSentences.push_back(path + ": " + MsgfmtSentence(CountAsMsgfmt(messages)));
     } else {
-      rows.push_back(CountLangFile(*base, baseCatalog, *LoadLangFile(path)));
+      rows.push_back(CountLangFile(*base, baseCatalog, *LoadLangBytes(path, bytes)));
     }
   }
   std::size_t width = 4;
