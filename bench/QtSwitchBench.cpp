@@ -10,6 +10,10 @@
 //                  setText(QCoreApplication::translate(...)) on every text, as uic's
 //                  retranslateUi does
 //
+//   VessaLayoutCheck/N  the layout check of the Vessa window (qtreview/LayoutCheck.h) after a
+//                  switch: every text's room and the language file's entries, against the
+//                  switch itself
+//
 // Both sides paint the whole window after each switch, offscreen. The counter per_text is
 // the time of one switch divided by the texts it translated (a list box's item counts as a
 // text), the figure to compare between the two.
@@ -44,6 +48,7 @@
 #include "platform/controls/ListBox.h"
 #include "platform/controls/MainMenu.h"
 #include "platform/controls/MenuItem.h"
+#include "qtreview/LayoutCheck.h"
 #include "vessa/LangState.h"
 #include "vessa/Vessa.h"
 
@@ -257,6 +262,10 @@ class TVessaWindow {
 
   int Texts() const { return FShape.Texts(); }
 
+  // The layout check of the window as it shows now: what VESSA_LAYOUT_REPORT and the review
+  // run add to a switch.
+  [[gnu::noinline]] std::size_t Check() const { return LayoutProblems(*FWindow).size(); }
+
  private:
   void BuildControls() {
     int cell = 0;
@@ -436,6 +445,15 @@ void VessaSwitch(benchmark::State& state) {
   SetCounters(state, window.Texts());
 }
 
+// The layout check of the same window after a switch, against the switch itself.
+void VessaLayoutCheck(benchmark::State& state) {
+  TVessaWindow window(*Backend, static_cast<int>(state.range(0)));
+  std::size_t problems = 0;
+  for (auto _ : state) problems = window.Check();
+  benchmark::DoNotOptimize(problems);
+  SetCounters(state, window.Texts());
+}
+
 void QtSwitch(benchmark::State& state) {
   TQtWindow window(static_cast<int>(state.range(0)));
   for (auto _ : state) window.Switch();
@@ -448,6 +466,7 @@ void Sizes(benchmark::internal::Benchmark* bench) {
 
 BENCHMARK(VessaSwitch)->Apply(Sizes);
 BENCHMARK(QtSwitch)->Apply(Sizes);
+BENCHMARK(VessaLayoutCheck)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace vessa
