@@ -195,8 +195,9 @@ class TWindowChecker {
       if (rect.isNull() && widget != nullptr && widget != &FWindow && IsShown(widget, FWindow)) {
         rect = InWindow(*widget, FWindow, widget->rect());
       }
+      if (text.Value.trimmed().isEmpty()) continue;
       FResult.Texts.push_back({text.Path, text.Value.toStdString(), rect});
-      if (text.Value.trimmed().isEmpty() || !IsShown(text.Holder, FWindow)) continue;
+      if (!IsShown(text.Holder, FWindow)) continue;
       if (file.FindPropIdent(FResult.Window, text.Path) >= 0) continue;
       if (FollowsFiledText(file, i) || !IsTranslated(text.Path)) continue;
       TLayoutProblem problem;

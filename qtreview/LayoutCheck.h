@@ -52,7 +52,8 @@ struct TLayoutProblem {
   QSize Available;       // the room its widget gives it
 };
 
-// One keyed text of the window: what the language file files under (Window, Path).
+// One keyed text of the window that is not empty: what the language file files under
+// (Window, Path).
 struct TWindowText {
   std::string Path;
   std::string Text;  // UTF-8

@@ -93,25 +93,31 @@ QString ImageMap(const TWindowReview& window, const QString& mapName) {
   return html + "</map>\n";
 }
 
-QString ProblemTable(const TWindowReview& window) {
-  if (window.Check.Problems.empty()) return "<p>No problems.</p>\n";
-  QString html =
-      "<table class=\"problems\"><tr><th>Problem</th><th>Key</th><th>Text</th>"
-      "<th>Needed</th><th>Available</th></tr>\n";
-  for (const TLayoutProblem& problem : window.Check.Problems) {
-    const QString kind = QString::fromUtf8(LayoutProblemKindName(problem.Kind));
-    const QString key = EntryKey(problem.Window, problem.Path);
-    const bool clipped = problem.Kind == TLayoutProblemKind::Clipped;
-    html +=
-        QString("<tr><td class=\"%1\">%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>\n")
-            .arg(kind,
-                 problem.Path.empty() ? QString("(no key)")
-                                      : QString("<a href=\"%1\"><code>%2</code></a>")
-                                            .arg(Href(key).toHtmlEscaped(), key.toHtmlEscaped()),
-                 Html(problem.Text), clipped ? SizeText(problem.Needed) : "",
-                 clipped ? SizeText(problem.Available) : "");
+QString ProblemRow(const TLayoutProblem& problem) {
+  const QString kind = QString::fromUtf8(LayoutProblemKindName(problem.Kind));
+  const QString key = EntryKey(problem.Window, problem.Path);
+  const bool clipped = problem.Kind == TLayoutProblemKind::Clipped;
+  return QString(
+             "<tr><td><a href=\"#window-%1\">%1</a></td><td class=\"%2\">%2</td><td>%3</td>"
+             "<td>%4</td><td>%5</td><td>%6</td></tr>\n")
+      .arg(Html(problem.Window), kind,
+           problem.Path.empty() ? QString("(no key)")
+                                : QString("<a href=\"%1\"><code>%2</code></a>")
+                                      .arg(Href(key).toHtmlEscaped(), key.toHtmlEscaped()),
+           Html(problem.Text), clipped ? SizeText(problem.Needed) : "",
+           clipped ? SizeText(problem.Available) : "");
+}
+
+// Every problem of the language's windows, first on the page.
+QString ProblemTable(const TLanguageReview& language) {
+  QString rows;
+  for (const TWindowReview& window : language.Windows) {
+    for (const TLayoutProblem& problem : window.Check.Problems) rows += ProblemRow(problem);
   }
-  return html + "</table>\n";
+  if (rows.isEmpty()) return "";
+  return "<table class=\"problems\"><tr><th>Window</th><th>Problem</th><th>Key</th><th>Text</th>"
+         "<th>Needed</th><th>Available</th></tr>\n" +
+         rows + "</table>\n";
 }
 
 QString TextTable(const TWindowReview& window) {
@@ -132,14 +138,14 @@ QString WindowSection(const TWindowReview& window, const std::string& language) 
   const QString name = QString::fromStdString(window.Check.Window);
   const QString mapName = "map-" + name;
   return QString(
-             "<h2>%1</h2>\n<img src=\"%2\" width=\"%3\" height=\"%4\" alt=\"%5\" usemap=\"#%6\">\n")
+             "<h2 id=\"window-%1\">%1</h2>\n<img src=\"%2\" width=\"%3\" height=\"%4\" alt=\"%5\" "
+             "usemap=\"#%6\">\n")
              .arg(name.toHtmlEscaped(), Html(window.Picture))
              .arg(window.Size.width())
              .arg(window.Size.height())
              .arg((name + " in " + QString::fromStdString(language)).toHtmlEscaped(),
                   mapName.toHtmlEscaped()) +
-         ImageMap(window, mapName) + "<h3>Problems</h3>\n" + ProblemTable(window) +
-         "<h3>Texts</h3>\n" + TextTable(window);
+         ImageMap(window, mapName) + TextTable(window);
 }
 
 QString Page(const TReview& review, const TLanguageReview& language) {
@@ -158,7 +164,7 @@ QString Page(const TReview& review, const TLanguageReview& language) {
                      "<title>Review: %1</title>\n<style>%2</style></head>\n<body>\n"
                      "<h1>Review: %1</h1>\n")
                      .arg(Html(language.Language), kStyle);
-  html += Navigation(review, language) + summary;
+  html += Navigation(review, language) + summary + ProblemTable(language);
   for (const TWindowReview& window : language.Windows) {
     html += WindowSection(window, language.Language);
   }
