@@ -15,6 +15,7 @@
 // Qt's platform is chosen the usual way (QT_QPA_PLATFORM, else the desktop's).
 
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -50,12 +51,16 @@ int SaveScreenshots(const std::string& directory) {
   return 0;
 }
 
+// The forms load their first language from the review's directory, so that no empty
+// language file is left behind where the program was started.
 int Review(const std::string& directory) {
   TQtBackend backend(TQtDisplay::Offscreen);
   TDemoApplication demo(&backend);
   try {
+    const std::string absolute = std::filesystem::absolute(directory).string();
+    std::filesystem::current_path(absolute);
     demo.CreateForms();
-    return RunReviewCommand(directory, {&backend.WindowFor(*Form1), &backend.WindowFor(*AboutBox)});
+    return RunReviewCommand(absolute, {&backend.WindowFor(*Form1), &backend.WindowFor(*AboutBox)});
   } catch (const std::exception& error) {
     std::cerr << "vessa_demo: " << error.what() << '\n';
     return 2;

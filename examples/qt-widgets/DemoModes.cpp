@@ -36,6 +36,9 @@ void SaveScreenshots(const QString& directory) {
 }
 
 int Review(const QString& directory) {
+  // The windows take their first language from the review's directory, so that no empty
+  // language file is left behind where the program was started.
+  if (!QDir::setCurrent(directory)) throw Exception("Cannot change to " + directory.toStdString());
   TMainWindow main;
   auto* about = new TAboutDialog(&main);
   return RunReviewCommand(directory.toStdString(), {&main, about});
