@@ -2,9 +2,15 @@
 
 #include <QAction>
 #include <QWidget>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
 
 #include "langfile/LangFile.h"
 #include "platform/backends/qt/QtFont.h"
+#include "platform/backends/qt/QtHandleLoop.h"
+#include "platform/classes/StringList.h"
 #include "qtwidgets/QtLanguageLocale.h"
 #include "qtwidgets/QtTextKeys.h"
 #include "qtwidgets/QtTextWalk.h"
@@ -25,10 +31,76 @@ void ApplyFont(QObject& holder, const TvFontItem& item) {
   }
 }
 
+// Sets the font of the text's holder from font number `fontNumber` (from 1) of the file; 0
+// and numbers past the table change nothing.
+void ApplyFontNumber(TvLangFile& file, std::uint16_t fontNumber, const TQtText& text) {
+  if (fontNumber == 0 || fontNumber > file.FontCount()) return;
+  ApplyFont(*text.FontHolder(), file.Fonts(fontNumber - 1));
+}
+
+// The item texts that a language file written before items were keyed one by one holds as
+// one text per widget (comboBox.Items.Text), split into lines once per translation.
+class TOldItemLines {
+ public:
+  struct TLines {
+    TStringList Lines;
+    std::uint16_t FontNumber = 0;
+  };
+
+  TOldItemLines(TvLangFile& file, std::string key) : FFile(file), FKey(std::move(key)) {}
+
+  // The lines filed under `path` of the window, or none when the file has no such text.
+  const TLines* Find(const std::string& path) {
+    auto found = FLines.find(path);
+    if (found == FLines.end()) {
+      std::unique_ptr<TLines> lines;
+      const int position = FFile.FindPropIdent(FKey, path);
+      if (position >= 0) {
+        const TvLangStr& entry = FFile.StrAt(position);
+        lines = std::make_unique<TLines>();
+        lines->Lines.SetText(entry.Str());
+        lines->FontNumber = entry.FontIndex();
+      }
+      found = FLines.emplace(path, std::move(lines)).first;
+    }
+    return found->second.get();
+  }
+
+ private:
+  TvLangFile& FFile;
+  std::string FKey;
+  std::map<std::string, std::unique_ptr<TLines>> FLines;  // none: no such text
+};
+
+// Replaces a text with the entry at `position` of the file's identifier table and applies
+// its font.
+void TranslateText(TvLangFile& file, int position, const TQtText& text) {
+  // Both are taken before the text is written: a setter may move the file's one cursor.
+  const TvLangStr& entry = file.StrAt(position);
+  const QString value = QString::fromStdString(entry.Str());
+  const std::uint16_t fontNumber = entry.FontIndex();
+  text.SetValue(value);
+  ApplyFontNumber(file, fontNumber, text);
+}
+
+// Replaces an item's text with its line of its widget's one item text in a file written
+// before items were keyed one by one; an empty line, or none, leaves the item alone.
+void TranslateOldItem(TvLangFile& file, TOldItemLines& oldItems, const TItemLine& line,
+                      const TQtText& text) {
+  const TOldItemLines::TLines* lines = oldItems.Find(line.Path);
+  if (lines == nullptr || line.Line >= lines->Lines.Count()) return;
+  const std::string& value = lines->Lines.Strings(line.Line);
+  if (value.empty()) return;
+  text.SetValue(QString::fromStdString(value));
+  ApplyFontNumber(file, lines->FontNumber, text);
+}
+
 }  // namespace
 
 TvQtLocaliser::TvQtLocaliser(QObject& window)
     : QObject(&window), FWindow(window), FPropNames(NewQtPropNames()) {
+  // A file watch of live reload (vessa/LiveReload.h) waits on a handle that Qt's loop serves.
+  ServeWatchedHandlesInQt();
   RegisterInstance(this);
   // A Qt window is never being designed: the language file this localiser asks for on
   // demand is the read-only kind.
@@ -57,25 +129,19 @@ void TvQtLocaliser::Translate() {
   // Texts are found through the file's own index, as a framework form's are.
   const std::string key = FWindow.objectName().toStdString();
   std::string path;  // one buffer for every text's path
+  TOldItemLines oldItems(file, key);
   WalkQtTexts(FWindow, *FPropNames,
               [&](const std::string& prefix, std::string_view name, const TQtText& text) {
                 path = prefix;
                 AppendPath(path, name);
-                TranslateText(file, file.FindPropIdent(key, path), text);
+                const int position = file.FindPropIdent(key, path);
+                if (position >= 0) {
+                  TranslateText(file, position, text);
+                } else if (const std::optional<TItemLine> old = OldItemLine(prefix, name)) {
+                  TranslateOldItem(file, oldItems, *old, text);
+                }
               });
   emit AfterTrans(language);
-}
-
-void TvQtLocaliser::TranslateText(TvLangFile& file, int position, const TQtText& text) {
-  if (position < 0) return;
-  // Both are taken before the text is written: a setter may move the file's one cursor.
-  const TvLangStr& entry = file.StrAt(position);
-  const QString value = QString::fromStdString(entry.Str());
-  const std::uint16_t fontNumber = entry.FontIndex();
-  text.SetValue(value);
-  // Font numbers count from 1; 0 and numbers past the table mean no font.
-  if (fontNumber == 0 || fontNumber > file.FontCount()) return;
-  ApplyFont(*text.FontHolder(), file.Fonts(fontNumber - 1));
 }
 
 }  // namespace vessa

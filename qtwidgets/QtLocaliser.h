@@ -38,9 +38,6 @@
 
 namespace vessa {
 
-class TQtText;
-class TvLangFile;
-
 class TvQtLocaliser : public QObject, public TvLocaliser {
   Q_OBJECT
 
@@ -54,8 +51,8 @@ class TvQtLocaliser : public QObject, public TvLocaliser {
   explicit TvQtLocaliser(QObject& window);
   ~TvQtLocaliser() override;
 
-  // The names of the texts this localiser translates, each with a leading "+"; starts as
-  // NewQtPropNames() gives them, the names `lngtool capture` files .ui texts by.
+  // The names of the texts this localiser translates, each with a leading "+" ("+*" for
+  // every name); starts as NewQtPropNames() gives them, every name.
   TStringList& PropNames() { return *FPropNames; }
   // The window this localiser translates.
   QObject& Window() const { return FWindow; }
@@ -72,10 +69,6 @@ class TvQtLocaliser : public QObject, public TvLocaliser {
   void AfterTrans(const QString& NewLang);
 
  private:
-  // Replaces a text with the entry at `position` of the file's identifier table (none when
-  // negative) and applies its font.
-  void TranslateText(TvLangFile& file, int position, const TQtText& text);
-
   QObject& FWindow;
   std::unique_ptr<TStringList> FPropNames;
 };

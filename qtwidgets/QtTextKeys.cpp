@@ -1,22 +1,17 @@
 #include "qtwidgets/QtTextKeys.h"
 
+#include <charconv>
+
 #include "vessa/TextKeys.h"
 
 namespace vessa {
 
 namespace {
 
-// The string properties that uic's retranslateUi sets on the widgets and actions of a form,
-// then the item roles and page texts (text, toolTip, statusTip and whatsThis are both).
-constexpr std::string_view kDefaultNames[] = {
-    "+text",        "+title",     "+windowTitle",     "+windowIconText",   "+toolTip",
-    "+statusTip",   "+whatsThis", "+placeholderText", "+accessibleName",   "+accessibleDescription",
-    "+iconText",    "+prefix",    "+suffix",          "+specialValueText", "+plainText",
-    "+html",        "+tabText",   "+tabToolTip",      "+tabWhatsThis",     "+itemText",
-    "+itemToolTip",
-};
-
 constexpr std::string_view kInnerObjectPrefix = "qt_";
+// The name under which files written before items were keyed one by one hold a widget's item
+// texts as one text (comboBox.Items.Text).
+constexpr std::string_view kOldItemsName = "Items";
 
 std::string Numbered(std::string_view parentPath, std::string_view word, int index) {
   return JoinPath(parentPath, std::string(word) + std::to_string(index));
@@ -26,7 +21,7 @@ std::string Numbered(std::string_view parentPath, std::string_view word, int ind
 
 std::unique_ptr<TStringList> NewQtPropNames() {
   auto names = std::make_unique<TStringList>();
-  for (std::string_view name : kDefaultNames) names->Add(std::string(name));
+  names->Add(std::string(kEnabledPrefix) + std::string(kEveryName));
   return names;
 }
 
@@ -38,7 +33,21 @@ std::string ObjectPath(bool isWindow, std::string_view objectName) {
   return isWindow ? std::string() : std::string(objectName);
 }
 
-std::string ItemsPath(std::string_view widgetPath) { return JoinPath(widgetPath, kItemsName); }
+std::optional<TItemLine> OldItemLine(std::string_view itemPrefix, std::string_view name) {
+  constexpr std::string_view kItem = "Item";
+  if (name != kItemRoles[0]) return std::nullopt;
+  const std::string_view item = LastSegment(itemPrefix);
+  if (item.size() <= kItem.size() || !item.starts_with(kItem)) return std::nullopt;
+  int line = 0;
+  const char* digits = item.data() + kItem.size();
+  const auto [end, error] = std::from_chars(digits, item.data() + item.size(), line);
+  if (error != std::errc() || end != item.data() + item.size()) return std::nullopt;
+  const std::string_view widget = itemPrefix.substr(0, itemPrefix.size() - item.size());
+  if (widget.empty()) return std::nullopt;  // an item is always below its widget
+  return TItemLine{
+      JoinPath(JoinPath(widget.substr(0, widget.size() - 1), kOldItemsName), kStringListText),
+      line};
+}
 
 std::string ItemPath(std::string_view parentPath, int index) {
   return JoinPath(parentPath, CollectionItemName(index));

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QHash>
+#include <QKeySequence>
 #include <QListWidget>
 #include <QMetaProperty>
 #include <QPointer>
@@ -13,14 +14,10 @@
 #include <QToolBox>
 #include <QTreeWidget>
 #include <QWidget>
-#include <algorithm>
 #include <iterator>
 #include <vector>
 
-#include "platform/classes/StringList.h"
-#include "platform/runtime/Text.h"
 #include "qtwidgets/QtTextKeys.h"
-#include "vessa/LangState.h"
 #include "vessa/TextKeys.h"
 
 namespace vessa {
@@ -31,69 +28,32 @@ constexpr Qt::ItemDataRole kRoles[] = {Qt::DisplayRole, Qt::ToolTipRole, Qt::Sta
                                        Qt::WhatsThisRole};
 static_assert(std::size(kRoles) == kItemRoles.size());
 
-QString LineText(const TStringList& lines, int i) {
-  return QString::fromStdString(lines.Strings(i));
-}
-
-// A string property, read and written through the meta-object.
+// A text property, read and written through the meta-object: a string, or a key sequence
+// taken as its text, which is made from a text as uic makes a translated shortcut.
 class TPropertyText final : public TQtText {
  public:
   TPropertyText(QObject& object, const QMetaProperty& property)
       : FObject(object), FProperty(property) {}
-  QString Value() const override { return FProperty.read(&FObject).toString(); }
-  void SetValue(const QString& value) const override { FProperty.write(&FObject, value); }
+  QString Value() const override {
+    const QVariant value = FProperty.read(&FObject);
+    if (IsKeySequence()) return value.value<QKeySequence>().toString(QKeySequence::NativeText);
+    return value.toString();
+  }
+  void SetValue(const QString& value) const override {
+    if (IsKeySequence()) {
+      FProperty.write(&FObject, QVariant::fromValue(QKeySequence(value)));
+    } else {
+      FProperty.write(&FObject, value);
+    }
+  }
   QObject* FontHolder() const override { return &FObject; }
 
  private:
+  bool IsKeySequence() const { return FProperty.metaType().id() == QMetaType::QKeySequence; }
+
   QObject& FObject;
   const QMetaProperty& FProperty;
 };
-
-// The item texts of a combo box or list widget as one text, a line per item. A translation
-// renames the items in order and never adds or removes any: an item's data, icon and check
-// state stay, and items past the translation's last line keep their texts.
-template <class Widget>
-class TItemLinesText final : public TQtText {
- public:
-  explicit TItemLinesText(Widget& widget) : FWidget(widget) {}
-  QString Value() const override {
-    TStringList lines;
-    for (int i = 0; i < Count(); ++i) lines.Add(ItemText(i).toStdString());
-    return QString::fromStdString(lines.Text());
-  }
-  void SetValue(const QString& value) const override {
-    TStringList lines;
-    lines.SetText(value.toStdString());
-    for (int i = 0, n = std::min(Count(), lines.Count()); i < n; ++i) {
-      SetItemText(i, LineText(lines, i));
-    }
-  }
-  QObject* FontHolder() const override { return &FWidget; }
-
- private:
-  int Count() const { return FWidget.count(); }
-  QString ItemText(int i) const;
-  void SetItemText(int i, const QString& text) const;
-
-  Widget& FWidget;
-};
-
-template <>
-QString TItemLinesText<QComboBox>::ItemText(int i) const {
-  return FWidget.itemText(i);
-}
-template <>
-void TItemLinesText<QComboBox>::SetItemText(int i, const QString& text) const {
-  FWidget.setItemText(i, text);
-}
-template <>
-QString TItemLinesText<QListWidget>::ItemText(int i) const {
-  return FWidget.item(i)->text();
-}
-template <>
-void TItemLinesText<QListWidget>::SetItemText(int i, const QString& text) const {
-  FWidget.item(i)->setText(text);
-}
 
 // One role of an item (of a list, tree or table widget), through a getter and a setter.
 template <class Get, class Set>
@@ -147,8 +107,9 @@ class TSortingPause {
   bool FWasSorting;
 };
 
-// The string properties of one class that can hold a text (of type QString and writable),
-// in name order, each with its name's slot in the enabled-name test.
+// The properties of one class that can hold a text (a QString or a QKeySequence, writable
+// and one Designer can store, objectName apart), in the meta-object's order, each with its
+// name's slot in the enabled-name test.
 struct TClassTexts {
   struct TProperty {
     QMetaProperty Property;
@@ -190,7 +151,14 @@ class TQtTextWalk {
   static bool IsDialog(const QObject& object) { return qobject_cast<const QDialog*>(&object); }
 
   void Visit(const std::string& prefix, std::string_view name, const TQtText& text) {
-    if (FRules.IsEnabledName(FNames, name)) FVisitor(prefix, name, text);
+    if (FRules.IsEnabled(FNames, name)) FVisitor(prefix, name, text);
+  }
+
+  static bool IsTextProperty(const QMetaProperty& property) {
+    const int type = property.metaType().id();
+    return (type == QMetaType::QString || type == QMetaType::QKeySequence) &&
+           property.isWritable() && property.isDesignable() &&
+           std::string_view(property.name()) != kObjectNameProperty;
   }
 
   const TClassTexts& ClassTexts(const QMetaObject& meta) {
@@ -199,29 +167,24 @@ class TQtTextWalk {
     TClassTexts texts;
     for (int i = 0; i < meta.propertyCount(); ++i) {
       const QMetaProperty property = meta.property(i);
-      if (property.metaType().id() != QMetaType::QString || !property.isWritable()) continue;
-      texts.Properties.push_back({property, FRules.EnabledSlot(property.name())});
+      if (!IsTextProperty(property)) continue;
+      texts.Properties.push_back({property, FRules.Slot(property.name())});
     }
-    std::stable_sort(texts.Properties.begin(), texts.Properties.end(),
-                     [](const TClassTexts::TProperty& a, const TClassTexts::TProperty& b) {
-                       return CompareText(a.Property.name(), b.Property.name()) < 0;
-                     });
     return *FClasses.insert(&meta, std::move(texts));
   }
 
   void Properties(QObject& object, const std::string& path) {
     for (const TClassTexts::TProperty& property : ClassTexts(*object.metaObject()).Properties) {
-      if (!FRules.IsEnabledName(FNames, property.Name)) continue;
+      if (!FRules.IsEnabled(FNames, property.Name)) continue;
       FVisitor(path, property.Property.name(), TPropertyText(object, property.Property));
     }
   }
 
   void ItemTexts(QObject& object, const std::string& path) {
     if (auto* combo = qobject_cast<QComboBox*>(&object)) {
-      ItemLines(TItemLinesText<QComboBox>(*combo), path);
+      for (int i = 0; i < combo->count(); ++i) ComboItem(*combo, path, i);
     } else if (auto* list = qobject_cast<QListWidget*>(&object)) {
       TSortingPause<QListWidget> pause(*list);
-      ItemLines(TItemLinesText<QListWidget>(*list), path);
       for (int i = 0; i < list->count(); ++i) ListItemRoles(*list, *list->item(i), path, i);
     } else if (auto* tree = qobject_cast<QTreeWidget*>(&object)) {
       TSortingPause<QTreeWidget> pause(*tree);
@@ -235,20 +198,22 @@ class TQtTextWalk {
     }
   }
 
-  void ItemLines(const TQtText& text, const std::string& path) {
-    const std::string items = ItemsPath(path);
-    if (FRules.IsStringListName(CurrentStrListNames(), items)) Visit(items, kStringListText, text);
-  }
-
   template <class Get, class Set>
   void Role(QWidget& view, const std::string& prefix, std::size_t role, Get get, Set set) {
     Visit(prefix, kItemRoles[role], TRoleText<Get, Set>(view, get, set));
   }
 
+  // A combo box item has a text only; uic sets no other role of it.
+  void ComboItem(QComboBox& combo, const std::string& path, int index) {
+    Role(
+        combo, ItemPath(path, index), 0,
+        [&combo, index] { return QVariant(combo.itemText(index)); },
+        [&combo, index](const QString& value) { combo.setItemText(index, value); });
+  }
+
   void ListItemRoles(QListWidget& list, QListWidgetItem& item, const std::string& path, int index) {
     const std::string prefix = ItemPath(path, index);
-    // The text role is part of the items' one text.
-    for (std::size_t role = 1; role < kItemRoles.size(); ++role) {
+    for (std::size_t role = 0; role < kItemRoles.size(); ++role) {
       Role(
           list, prefix, role, [&item, role] { return item.data(kRoles[role]); },
           [&item, role](const QString& value) { item.setData(kRoles[role], value); });
@@ -343,7 +308,7 @@ class TQtTextWalk {
   QObject& FWindow;
   const TStrings& FNames;
   const TQtTextVisitor& FVisitor;
-  TNameRules FRules;
+  TQtNameRules FRules;
   QHash<const QMetaObject*, TClassTexts> FClasses;  // built once per walk
   QSet<const QAction*> FOutsideActions;
 };

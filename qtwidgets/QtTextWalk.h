@@ -9,8 +9,11 @@
 // the window's own actions and the actions of its widgets (menus, tool bars) that live
 // outside the window's object tree are visited once each, after the widget that shows
 // them. Of each keyed object the walk visits, in this order:
-//   1. its string properties (QMetaObject, type QString, writable) whose names are enabled,
-//      in name order (letter case of A to Z ignored, a name that begins another first);
+//   1. its text properties (QMetaObject: a QString or QKeySequence, writable and designable,
+//      objectName apart) whose names are enabled, in the order the classes declare them, base
+//      classes first: the order Designer writes them in and uic's retranslateUi sets them.
+//      The order matters: setting a button's text also sets its shortcut (to the text's
+//      mnemonic), so the text has to come before the shortcut;
 //   2. the texts that are not properties: items of a combo box, list, tree or table widget,
 //      the tabs of a tab widget's pages and the items of a tool box's pages.
 // While it visits the items of a sorting list, tree or table widget, sorting is off, as
@@ -40,16 +43,15 @@ class TQtText {
 };
 
 // Called with the path of the object or item that holds the text (label, "" for the window
-// itself, comboBox.Items), the text's name (text, Text) and the text. The text's path within
+// itself, comboBox.Item0), the text's name (text, shortcut) and the text. The text's path within
 // the window is the two joined: JoinPath(prefix, name).
 using TQtTextVisitor =
     std::function<void(const std::string& prefix, std::string_view name, const TQtText& text)>;
 
 // Visits every text of `window` and the objects below it whose last path segment is
-// enabled in `names` (TNameRules::IsEnabledName, vessa/TextKeys.h), each name looked up in
-// the list as it is when the walk meets the text. A window without an objectName has no key,
-// so nothing in it is visited. Item texts taken as one text also need "Items" among the
-// string-list names (CurrentStrListNames, vessa/LangState.h).
+// enabled in `names` (TQtNameRules, qtwidgets/QtTextKeys.h), each name looked up in the list
+// as it is when the walk meets the text. A window without an objectName has no key, so
+// nothing in it is visited.
 void WalkQtTexts(QObject& window, const TStrings& names, const TQtTextVisitor& visitor);
 
 }  // namespace vessa

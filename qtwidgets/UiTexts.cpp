@@ -5,11 +5,8 @@
 #include <limits>
 #include <map>
 
-#include "platform/classes/StringList.h"
-#include "platform/runtime/Text.h"
 #include "qtwidgets/QtTextKeys.h"
 #include "qtwidgets/XmlReader.h"
-#include "vessa/LangState.h"
 #include "vessa/TextKeys.h"
 
 namespace vessa {
@@ -39,23 +36,35 @@ std::string_view NameOf(const TXmlElement& element) {
   return element.Attribute("name").value_or(std::string_view());
 }
 
-// The text of a <property> or <attribute> that holds a translatable <string>.
-std::optional<std::string> TranslatableString(const TXmlElement& holder) {
+// A <string> of a <property> or <attribute>: its text, whether uic translates it (it is not
+// marked notr="true") and Designer's notes for translators.
+struct TUiString {
+  std::string_view Name;  // of the property or attribute
+  std::string Text;
+  bool Translated = true;
+  TUiNote Note;
+};
+
+std::optional<TUiString> StringOf(const TXmlElement& holder) {
   const std::optional<TXmlElement> string = holder.Child("string");
   if (!string) return std::nullopt;
+  TUiString result;
+  result.Name = NameOf(holder);
+  result.Text = string->Text();
   const std::optional<std::string_view> notr = string->Attribute("notr");
-  if (notr && *notr == "true") return std::nullopt;
-  return std::string(string->Text());
+  result.Translated = !(notr && *notr == "true");
+  result.Note.Comment = string->Attribute("comment").value_or(std::string_view());
+  result.Note.ExtraComment = string->Attribute("extracomment").value_or(std::string_view());
+  return result;
 }
 
-// (name, text) of every translatable string property among `element`'s children.
-std::vector<std::pair<std::string_view, std::string>> StringProperties(const TXmlElement& element) {
-  std::vector<std::pair<std::string_view, std::string>> properties;
+// Every string property among `element`'s children, translated or not, in document order;
+// objectName, which is no text, apart.
+std::vector<TUiString> StringProperties(const TXmlElement& element) {
+  std::vector<TUiString> properties;
   for (const TXmlElement& child : element.Children()) {
-    if (child.Name() != "property") continue;
-    if (std::optional<std::string> text = TranslatableString(child)) {
-      properties.emplace_back(NameOf(child), std::move(*text));
-    }
+    if (child.Name() != "property" || NameOf(child) == kObjectNameProperty) continue;
+    if (std::optional<TUiString> string = StringOf(child)) properties.push_back(std::move(*string));
   }
   return properties;
 }
@@ -133,23 +142,23 @@ class TUiReader {
     return TUiKind::Plain;
   }
 
-  void Add(const std::string& path, std::string value, const std::optional<TUiFont>& font) {
-    FForm.Texts.push_back({path, std::move(value), font});
-  }
-  // A text whose last segment is `name`, if that name is enabled.
-  void AddNamed(std::string_view prefix, std::string_view name, std::string value,
+  // A translated string filed under `name` below `prefix`, if that name is enabled.
+  void AddNamed(std::string_view prefix, std::string_view name, TUiString&& string,
                 const std::optional<TUiFont>& font) {
-    if (FRules.IsEnabledName(FNames, name)) Add(JoinPath(prefix, name), std::move(value), font);
+    if (!string.Translated || !FRules.IsEnabled(FNames, name)) return;
+    std::string path = JoinPath(prefix, name);
+    if (!string.Note.Comment.empty() || !string.Note.ExtraComment.empty()) {
+      FForm.Notes.emplace(path, std::move(string.Note));
+    }
+    FForm.Texts.push_back({std::move(path), std::move(string.Text), font});
   }
 
-  // Properties in name order, as the run-time walk meets them.
+  // Properties in document order, as Designer writes them and uic sets them.
   void Properties(const TXmlElement& element, const std::string& path,
                   const std::optional<TUiFont>& font) {
-    auto properties = StringProperties(element);
-    std::stable_sort(properties.begin(), properties.end(), [](const auto& a, const auto& b) {
-      return CompareText(a.first, b.first) < 0;
-    });
-    for (auto& [name, text] : properties) AddNamed(path, name, std::move(text), font);
+    for (TUiString& string : StringProperties(element)) {
+      AddNamed(path, string.Name, std::move(string), font);
+    }
   }
 
   void Widget(const TXmlElement& widget, bool isWindow, TUiKind container,
@@ -202,8 +211,8 @@ class TUiReader {
       if (child.Name() != "attribute") continue;
       for (const auto& [attribute, text] : attributes) {
         if (NameOf(child) != attribute) continue;
-        if (std::optional<std::string> value = TranslatableString(child)) {
-          AddNamed(path, text, std::move(*value), font);
+        if (std::optional<TUiString> string = StringOf(child)) {
+          AddNamed(path, text, std::move(*string), font);
         }
       }
     }
@@ -213,9 +222,10 @@ class TUiReader {
                  const std::optional<TUiFont>& font) {
     switch (kind) {
       case TUiKind::ComboBox:
+        ListItems(widget, path, font, true);
+        break;
       case TUiKind::ListWidget:
-        ItemLines(widget, path, font);
-        if (kind == TUiKind::ListWidget) ListItemRoles(widget, path, font);
+        ListItems(widget, path, font, false);
         break;
       case TUiKind::TreeWidget:
         HeaderItems(widget, "column", path, font);
@@ -231,35 +241,18 @@ class TUiReader {
     }
   }
 
-  // The item texts of a combo box or list widget as one text, a line per item.
-  void ItemLines(const TXmlElement& widget, const std::string& path,
-                 const std::optional<TUiFont>& font) {
-    const std::string items = ItemsPath(path);
-    if (!FRules.IsStringListName(CurrentStrListNames(), items) ||
-        !FRules.IsEnabledName(FNames, kStringListText)) {
-      return;
-    }
-    TStringList lines;
-    for (const TXmlElement& item : widget.Children()) {
-      if (item.Name() != "item") continue;
-      std::string line;
-      for (auto& [name, text] : StringProperties(item)) {
-        if (name == "text") line = std::move(text);
-      }
-      lines.Add(std::move(line));
-    }
-    if (lines.Count() > 0) Add(JoinPath(items, kStringListText), lines.Text(), font);
-  }
-
-  // A list widget item's roles other than its text.
-  void ListItemRoles(const TXmlElement& widget, const std::string& path,
-                     const std::optional<TUiFont>& font) {
+  // The items of a combo box (their texts: uic sets no other role of a combo box item) or of
+  // a list widget (every role), each numbered among all items.
+  void ListItems(const TXmlElement& widget, const std::string& path,
+                 const std::optional<TUiFont>& font, bool textOnly) {
     int index = 0;
     for (const TXmlElement& item : widget.Children()) {
       if (item.Name() != "item") continue;
       const std::string itemPath = ItemPath(path, index++);
-      for (auto& [name, text] : StringProperties(item)) {
-        if (name != "text" && IsItemRole(name)) AddNamed(itemPath, name, std::move(text), font);
+      for (TUiString& string : StringProperties(item)) {
+        if (textOnly ? string.Name == kItemRoles[0] : IsItemRole(string.Name)) {
+          AddNamed(itemPath, string.Name, std::move(string), font);
+        }
       }
     }
   }
@@ -269,14 +262,14 @@ class TUiReader {
              const std::optional<TUiFont>& font) {
     int column = 0;
     bool textSeen = false;
-    for (auto& [name, text] : StringProperties(item)) {
-      if (!IsItemRole(name)) continue;
-      if (columns && name == "text") {
+    for (TUiString& string : StringProperties(item)) {
+      if (!IsItemRole(string.Name)) continue;
+      if (columns && string.Name == kItemRoles[0]) {
         if (textSeen) ++column;
         textSeen = true;
       }
       const std::string path = columns ? ColumnPath(prefix, column) : prefix;
-      AddNamed(path, name, std::move(text), font);
+      AddNamed(path, string.Name, std::move(string), font);
     }
   }
 
@@ -329,7 +322,7 @@ class TUiReader {
 
   std::string_view FSource;
   const TStrings& FNames;
-  TNameRules FRules;
+  TQtNameRules FRules;
   std::map<std::string, std::string> FExtends;
   TUiForm FForm;
 };

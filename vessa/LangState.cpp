@@ -7,6 +7,7 @@
 #include "langfile/LangFileNameToPath.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/controls/Application.h"
+#include "vessa/LiveReload.h"
 #include "vessa/Vessa.h"
 
 namespace vessa {
@@ -78,13 +79,30 @@ void SetLanguage(std::string_view Name) {
   const std::string newName(LanguageOfName(Name));
   if (newName == CurLangName && LangInitialized) return;
   CurLangName = newName;
+  // Also when the file fails to load below: a mended file saved later is then read.
+  FollowCurrentLanguage();
   ReloadLangFile();
-  // The localisers are visited by position up to the count taken before the pass. A handler
-  // that frees a localiser shifts the later ones down, so the pass also stops at the end of
-  // the list as it is now, and never reaches past it.
-  const std::size_t count = Instances != nullptr ? Instances->size() : 0;
-  for (std::size_t i = 0; i < count && i < Instances->size(); ++i) (*Instances)[i]->Translate();
+  TranslateInstances();
   LangInitialized = true;
+}
+
+void TranslateInstances() {
+  bool& translating = LangState.Translating;
+  const bool outermost = !translating;
+  translating = true;
+  try {
+    // The localisers are visited by position up to the count taken before the pass. A
+    // handler that frees a localiser shifts the later ones down, so the pass also stops at
+    // the end of the list as it is now, and never reaches past it.
+    const std::size_t count = Instances != nullptr ? Instances->size() : 0;
+    for (std::size_t i = 0; i < count && i < Instances->size(); ++i) (*Instances)[i]->Translate();
+  } catch (...) {
+    if (outermost) translating = false;
+    throw;
+  }
+  if (!outermost) return;
+  translating = false;
+  RunPendingReload();
 }
 
 void RegisterInstance(TvLocaliser* localiser) {
@@ -102,6 +120,7 @@ void StartVessaModule() {
   if (VessaModuleStarted()) throw EVessaModuleError("The localiser module is already started");
   RegisterComponentClass<TVessa>();
   LangState = StartedState();
+  LangState.LiveReload = LiveReloadRequested();
 }
 
 void FinishVessaModule() {
@@ -119,6 +138,7 @@ void FinishVessaModule() {
     }
   }
   Instances.reset();
+  LangState.LangFileWatch.reset();
   StrListNames.reset();
   PropNamesList.reset();
   SharedLangFile.reset();

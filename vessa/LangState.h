@@ -25,6 +25,7 @@
 
 #include "langfile/LangFile.h"
 #include "platform/classes/StringList.h"
+#include "platform/runtime/FileWatch.h"
 #include "vessa/Localiser.h"
 #include "vessa/MessageId.h"
 
@@ -56,6 +57,15 @@ struct TLangState {
   std::string LangDirPath;
   // The one language file object of the process, owned here; null when there is none.
   std::unique_ptr<TvLangFile> SharedLangFile;
+  // Whether live reload is on (vessa/LiveReload.h).
+  bool LiveReload = false;
+  // While live reload is on and a language is set: the watch on the current language's file.
+  std::unique_ptr<TFileWatch> LangFileWatch;
+  // True while TranslateInstances runs. A change of the file that an event loop entered from
+  // a handler reports meanwhile waits in ReloadPending until the pass has ended, so the
+  // language file that the pass reads stays alive.
+  bool Translating = false;
+  bool ReloadPending = false;
 };
 
 extern TLangState LangState;
@@ -99,6 +109,9 @@ inline std::string GetLangStr(TvMessageId Message) { return GetLangStr(Message.I
 // translates every registered localiser, in registration order. Does nothing when the name
 // equals CurLangName exactly and a language is set.
 void SetLanguage(std::string_view Name);
+// Translates every registered localiser, in registration order: the last step of SetLanguage
+// and of a live reload. The first error raised travels on; the localisers after it stay.
+void TranslateInstances();
 
 // Adds `localiser` to Instances (its constructor calls this). Raises when the module is not
 // started.

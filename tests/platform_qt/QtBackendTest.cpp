@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
@@ -11,8 +13,10 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
+#include <optional>
 
 #include "platform/backends/qt/QtBackend.h"
+#include "platform/runtime/WatchedHandle.h"
 #include "tests/platform_qt/QtFixture.h"
 
 namespace vessa {
@@ -344,6 +348,31 @@ TEST_F(QtBackendTest, ScreenshotOfAHiddenFormIsWrittenAndTheFormStaysHidden) {
 
   EXPECT_THROW(Backend.SaveScreenshot(*Form, directory.filePath("none/form.png").toStdString()),
                EFCreateError);
+}
+
+// A handle with input is served inside Qt's message loop, on the main thread; a handle that
+// goes inside its own call is no longer waited for.
+TEST_F(QtBackendTest, MessageLoopServesWatchedHandles) {
+  int pipeEnds[2];
+  ASSERT_EQ(::pipe(pipeEnds), 0);
+  int calls = 0;
+  std::optional<TWatchedHandle> handle;
+  handle.emplace(pipeEnds[0], [&] {
+    char byte;
+    EXPECT_EQ(::read(pipeEnds[0], &byte, 1), 1);
+    ++calls;
+    handle.reset();
+    Application().Terminate();
+  });
+  ASSERT_EQ(::write(pipeEnds[1], "x", 1), 1);
+  ASSERT_EQ(::write(pipeEnds[1], "y", 1), 1);  // left unread: its handle is gone
+  QTimer::singleShot(10000, [] { Application().Terminate(); });
+  Backend.RunMessageLoop(Application());
+  QCoreApplication::processEvents();
+
+  EXPECT_EQ(calls, 1);
+  ::close(pipeEnds[0]);
+  ::close(pipeEnds[1]);
 }
 
 }  // namespace

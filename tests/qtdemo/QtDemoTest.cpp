@@ -266,7 +266,7 @@ TEST_F(QtDemoTest, EveryFiledTextReachesTheWindows) {
         EXPECT_EQ(live.at(key), str) << language << ": " << key;
       }
     }
-    EXPECT_EQ(filed, 27) << language;
+    EXPECT_EQ(filed, 31) << language;
   }
 }
 

@@ -1,6 +1,7 @@
 // A Designer form captured as lngtool does and the same form compiled by uic and translated
 // at run time meet on the same keys, for every kind of text.
 
+#include <QKeySequence>
 #include <QMainWindow>
 #include <fstream>
 #include <iterator>
@@ -24,15 +25,12 @@ std::string ReadSample(const std::string& name) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The translation of a captured text: its key, on each of its lines.
+// The translation of a captured text: its key; a shortcut another one, as its widget shows it.
 std::string Marked(const TUiText& text) {
-  if (!text.Path.ends_with(".Items.Text")) return "«" + text.Path + "»";
-  TStringList lines;
-  lines.SetText(text.Value);
-  for (int i = 0; i < lines.Count(); ++i) {
-    lines.PutString(i, "«" + text.Path + "#" + std::to_string(i) + "»");
+  if (text.Path.ends_with(".shortcut")) {
+    return QKeySequence(QString::fromStdString("Alt+" + text.Value)).toString().toStdString();
   }
-  return lines.Text();
+  return "«" + text.Path + "»";
 }
 
 using UiKeysMeetTest = QtLocaliserFixture;
@@ -65,8 +63,8 @@ TEST_F(UiKeysMeetTest, ACapturedFormAndItsCompiledWindowMeetOnEveryKey) {
   EXPECT_EQ(window.windowTitle(), "«windowTitle»");
   EXPECT_EQ(ui.label->text(), "«label.text»");
   EXPECT_EQ(ui.spinBox->suffix(), "«spinBox.suffix»");
-  EXPECT_EQ(ui.comboBox->itemText(2), "«comboBox.Items.Text#2»");
-  EXPECT_EQ(ui.listWidget->item(1)->text(), "«listWidget.Items.Text#1»");
+  EXPECT_EQ(ui.comboBox->itemText(2), "«comboBox.Item2.text»");
+  EXPECT_EQ(ui.listWidget->item(1)->text(), "«listWidget.Item1.text»");
   EXPECT_EQ(ui.listWidget->item(0)->toolTip(), "«listWidget.Item0.toolTip»");
   EXPECT_EQ(ui.treeWidget->headerItem()->text(1), "«treeWidget.Column1.text»");
   EXPECT_EQ(ui.treeWidget->topLevelItem(0)->child(0)->text(1),
@@ -83,6 +81,7 @@ TEST_F(UiKeysMeetTest, ACapturedFormAndItsCompiledWindowMeetOnEveryKey) {
   EXPECT_EQ(ui.menuRecent->title(), "«menuRecent.title»");
   EXPECT_EQ(ui.actionOpen->text(), "«actionOpen.text»");
   EXPECT_EQ(ui.actionOpen->iconText(), "«actionOpen.iconText»");
+  EXPECT_EQ(ui.actionOpen->shortcut(), QKeySequence("Ctrl+Alt+O"));
   EXPECT_EQ(ui.toolBar->windowTitle(), "«toolBar.windowTitle»");
 }
 

@@ -1,5 +1,7 @@
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <utility>
 
 #include "langfile/LangFile.h"
@@ -128,7 +130,8 @@ TEST_F(CaptureCommandTest, DesignerFormsGoIntoTheSameLanguageFileAsStoredForms) 
             (std::vector<std::string>{
                 "Form1|Button1.Caption=Set language", "Form1|Caption=Demo",
                 "Form1|miEnglish.Caption=English", "Options|hint.text=Pick & go",
-                "Options|units.Items.Text=Metric\r\nImperial\r\n", "Options|windowTitle=Options"}));
+                "Options|units.Item0.text=Metric", "Options|units.Item1.text=Imperial",
+                "Options|windowTitle=Options"}));
   EXPECT_EQ(ReadText(File("options.ui")), kDesignerForm);
 
   // Captured again, the file stays as it was.
@@ -139,13 +142,66 @@ TEST_F(CaptureCommandTest, DesignerFormsGoIntoTheSameLanguageFileAsStoredForms) 
   const TRun dump = Run({"dump", File("german.lng")});
   EXPECT_NE(dump.Out.find("DejaVu Serif"), std::string::npos) << dump.Out;
   ASSERT_EQ(Run({"export-po", File("german.lng"), "-o", File("german.po")}).Code, 0);
-  EXPECT_NE(ReadText(File("german.po")).find("msgctxt \"Options|units.Items.Text\""),
+  EXPECT_NE(ReadText(File("german.po")).find("msgctxt \"Options|units.Item1.text\""),
             std::string::npos);
   const TRun imported =
       Run({"import-po", File("german.lng"), File("german.po"), "-o", File("copy.lng")});
   EXPECT_NE(imported.Code, 2) << imported.Err;
   EXPECT_EQ(Run({"check", "--base", File("german.lng"), File("copy.lng")}).Code, 0);
   EXPECT_EQ(Run({"stats", File("german.lng"), File("copy.lng")}).Code, 0);
+}
+
+// Designer's notes for translators, which a language file has no room for, reach the
+// template from the forms; equal texts told apart by their comments stay two messages.
+TEST_F(CaptureCommandTest, DesignersNotesReachTheTemplateFromTheForms) {
+  Write("notes.ui", std::string(R"(<ui version="4.0"><widget class="QDialog" name="Notes">
+    <widget class="QPushButton" name="verb"><property name="text">
+      <string comment="verb">Open</string></property></widget>
+    <widget class="QLabel" name="adjective"><property name="text">
+      <string comment="adjective" extracomment="Said of a file">Open</string></property></widget>
+    </widget></ui>)"));
+  ASSERT_EQ(Run({"capture", "--lang", "english", "--dir", File(""), File("notes.ui")}).Code, 0);
+  const TRun run = Run({"export-po", "--template", File("english.lng"), "-o", File("english.pot"),
+                        "--forms", File("notes.ui")});
+  ASSERT_EQ(run.Code, 0) << run.Err;
+  const std::string pot = ReadText(File("english.pot"));
+  EXPECT_NE(pot.find("#. disambiguation: verb\nmsgctxt \"Notes|verb.text\"\nmsgid \"Open\""),
+            std::string::npos)
+      << pot;
+  EXPECT_NE(pot.find("#. disambiguation: adjective\n#. Said of a file\n"
+                     "msgctxt \"Notes|adjective.text\"\nmsgid \"Open\""),
+            std::string::npos)
+      << pot;
+  const TRun check = RunProgram({"msgfmt", "--check", "-o", "/dev/null", File("english.pot")});
+  EXPECT_EQ(check.Code, 0) << check.Err;
+}
+
+// Two files whose forms have one name would file their texts under the same keys: the second
+// is named with the first, and captures nothing; export-po refuses them as notes.
+TEST_F(CaptureCommandTest, FormsOfOneNameFromTwoFilesAreNotMixed) {
+  Write("options.ui", std::string(kDesignerForm));
+  std::string other(kDesignerForm);
+  other.replace(other.find("Metric"), 6, "Other");
+  std::filesystem::create_directory(File("other"));
+  Write("other/options.ui", other);
+
+  const TRun run = Run({"capture", "--lang", "english", "--dir", File(""), File("options.ui"),
+                        File("options.ui"), File("other/options.ui")});
+  EXPECT_EQ(run.Code, 1);
+  EXPECT_NE(run.Err.find(File("other/options.ui") + ": the form \"Options\" is the form of " +
+                         File("options.ui") + " already"),
+            std::string::npos)
+      << run.Err;
+  EXPECT_NE(run.Out.find("Captured 2 of 3 forms"), std::string::npos) << run.Out;
+  const std::vector<std::string> texts = Texts(Read("english.lng"));
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Options|units.Item0.text=Metric"), texts.end());
+  EXPECT_EQ(texts.size(), 4u);
+
+  const TRun exported = Run({"export-po", File("english.lng"), "-o", File("x.po"), "--forms",
+                             File("options.ui"), File("other/options.ui")});
+  EXPECT_EQ(exported.Code, 2);
+  EXPECT_NE(exported.Err.find("the form \"Options\" is the form of"), std::string::npos)
+      << exported.Err;
 }
 
 TEST_F(CaptureCommandTest, ABrokenDesignerFormFailsSayingWhere) {

@@ -55,20 +55,23 @@ TEST_F(UiTextsTest, KeysEveryKindOfTextOfADesignerForm) {
   const std::string tabs = " @,11,b";
   EXPECT_EQ(Listing(form), (std::vector<std::string>{
                                "windowTitle=All & every text" + window,
-                               "label.text=Hello @DejaVu Serif,12,i",
                                "label.toolTip=Label tip @DejaVu Serif,12,i",
-                               "pushButton.statusTip=Push status",
+                               "label.text=Hello @DejaVu Serif,12,i",
                                "pushButton.text=Push",
+                               "pushButton.statusTip=Push status",
                                "pushButton.whatsThis=Push what",
                                "lineEdit.placeholderText=Type here",
                                "groupBox.title=Group",
                                "checkBox.text=Check",
+                               "spinBox.suffix= kg",
                                "spinBox.prefix=≈",
                                "spinBox.specialValueText=none",
-                               "spinBox.suffix= kg",
-                               "comboBox.Items.Text=One\r\nTwo\r\nThree\r\n",
-                               "listWidget.Items.Text=Red\r\nGreen\r\n",
+                               "comboBox.Item0.text=One",
+                               "comboBox.Item1.text=Two",
+                               "comboBox.Item2.text=Three",
+                               "listWidget.Item0.text=Red",
                                "listWidget.Item0.toolTip=Red tip",
+                               "listWidget.Item1.text=Green",
                                "listWidget.Item1.whatsThis=Green what",
                                "treeWidget.Column0.text=Name",
                                "treeWidget.Column0.toolTip=Name tip",
@@ -99,26 +102,59 @@ TEST_F(UiTextsTest, KeysEveryKindOfTextOfADesignerForm) {
                                "menuFile.title=&File",
                                "menuRecent.title=Recent",
                                "toolBar.windowTitle=Tools",
-                               "actionOpen.iconText=Open",
                                "actionOpen.text=&Open…",
                                "actionOpen.toolTip=Open a file",
+                               "actionOpen.iconText=Open",
+                               "actionOpen.shortcut=Ctrl+O",
                                "actionClear.text=Clear",
                                "actionQuit.text=Quit @DejaVu Sans Mono,0,u",
                            }));
 }
 
-TEST_F(UiTextsTest, FollowsTheEnabledNamesAndTheStringListNames) {
+// Every name is enabled at first ("+*"); a list of names takes only those. Texts marked notr
+// and objectName, which is the key itself, are never texts; items, columns and rows are
+// numbered among all of them, notr ones included.
+TEST_F(UiTextsTest, TakesEveryTranslatedTextOfTheEnabledNames) {
   const std::string xml = R"(<ui><widget class="QDialog" name="D">
-    <widget class="QComboBox" name="combo"><item><property name="text"><string>A</string>
+    <widget class="QComboBox" name="combo"><item><property name="text">
+    <string notr="true">N</string></property></item><item><property name="text"><string>A</string>
     </property></item></widget>
-    <widget class="QLabel" name="label"><property name="text"><string>L</string></property>
-    <property name="toolTip"><string>T</string></property></widget></widget></ui>)";
+    <widget class="QTreeWidget" name="tree"><item><property name="text"><string notr="true">id</string>
+    </property><property name="text"><string>B</string></property>
+    <property name="toolTip"><string>C</string></property></item></widget>
+    <widget class="QLabel" name="label"><property name="objectName"><string>label</string>
+    </property><property name="text"><string>L</string></property>
+    <property name="styleSheet"><string notr="true">color: red</string></property>
+    <property name="toolTip"><string>T</string></property></widget>
+    <widget class="QProgressBar" name="bar"><property name="format"><string>%p%</string>
+    </property></widget></widget></ui>)";
+  EXPECT_EQ(Listing(Read(xml)),
+            (std::vector<std::string>{"combo.Item1.text=A", "tree.Item0.Column1.text=B",
+                                      "tree.Item0.Column1.toolTip=C", "label.text=L",
+                                      "label.toolTip=T", "bar.format=%p%"}));
   FNames = std::make_unique<TStringList>();
   FNames->Add("+TEXT");
   EXPECT_EQ(Listing(Read(xml)),
-            (std::vector<std::string>{"combo.Items.Text=A\r\n", "label.text=L"}));
-  StrListNames->Clear();
-  EXPECT_EQ(Listing(Read(xml)), (std::vector<std::string>{"label.text=L"}));
+            (std::vector<std::string>{"combo.Item1.text=A", "tree.Item0.Column1.text=B",
+                                      "label.text=L"}));
+}
+
+// Designer's comment= and extracomment= go with their texts as notes.
+TEST_F(UiTextsTest, KeepsDesignersNotesForTranslators) {
+  const TUiForm form = Read(R"(<ui><widget class="QDialog" name="D">
+    <property name="windowTitle"><string extracomment="the caption">Open</string></property>
+    <widget class="QLabel" name="a"><property name="text"><string comment="verb">Open</string>
+    </property></widget>
+    <widget class="QLabel" name="b"><property name="text">
+    <string comment="adjective" extracomment="of a file">Open</string></property></widget>
+    <widget class="QLabel" name="c"><property name="text"><string>Open</string></property>
+    </widget></widget></ui>)");
+  std::vector<std::string> notes;
+  for (const auto& [path, note] : form.Notes) {
+    notes.push_back(path + ":" + note.Comment + "|" + note.ExtraComment);
+  }
+  EXPECT_EQ(notes, (std::vector<std::string>{"a.text:verb|", "b.text:adjective|of a file",
+                                             "windowTitle:|the caption"}));
 }
 
 // An object without a name is not keyed, but the named objects inside it are.
@@ -172,7 +208,7 @@ TEST_F(UiTextsTest, ReadsAFormOnOneLine) {
   const TUiForm form = Read(line);
   EXPECT_EQ(form.Name, "AllTexts");
   EXPECT_EQ(Listing(form), Listing(Read(lines)));
-  EXPECT_EQ(form.Texts.size(), 50u);
+  EXPECT_EQ(form.Texts.size(), 54u);
 }
 
 class CaptureUiFormTest : public UiTextsTest {
@@ -229,7 +265,7 @@ TEST_F(CaptureUiFormTest, RefusesAFormWhoseNewTextsFindNoIdentifierBeforeChangin
     ADD_FAILURE() << "captured";
   } catch (const ENoFreeIdent& e) {
     EXPECT_EQ(e.Message(),
-              "No free identifier for D.windowTitle: the language file holds identifier 65535");
+              "No free identifier for D.toolTip: the language file holds identifier 65535");
   }
   EXPECT_EQ(FFile.IdentCount(), 1);
 }

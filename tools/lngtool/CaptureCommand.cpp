@@ -20,6 +20,7 @@
 #include "qtwidgets/QtTextKeys.h"
 #include "qtwidgets/UiTexts.h"
 #include "tools/lngtool/Commands.h"
+#include "tools/lngtool/FormOrigins.h"
 #include "tools/lngtool/MessageCatalogue.h"
 #include "tools/lngtool/ToolFiles.h"
 #include "vessa/Capture.h"
@@ -127,16 +128,24 @@ bool IsDesignerForm(const std::string& path) {
 }
 
 // Files the texts of a Qt Designer form under the keys its uic-compiled window is
-// translated by.
-void CaptureDesignerForm(const TFormSource& source) {
+// translated by. Gives false, capturing nothing, for a form whose name a form of another
+// file took in this run.
+bool CaptureDesignerForm(const TFormSource& source, TFormOrigins& origins, TToolOutput& output) {
   const std::unique_ptr<TStringList> names = NewQtPropNames();
   const TUiForm form = ReadUiForm(source.Text, source.Path, *names);
+  if (const std::optional<std::string> first = origins.Claim(form.Name, source.Path)) {
+    output.Err << "lngtool capture: "
+               << TFormOrigins::CollisionMessage(form.Name, source.Path, *first)
+               << "; its texts are not captured\n";
+    return false;
+  }
   TvLangFileEdit& file = *As<TvLangFileEdit>(&SharedFile());
   try {
     CaptureUiForm(file, form);
   } catch (const Exception& e) {
     throw ELngTool(source.Path + ": " + e.Message(), ExitError);
   }
+  return true;
 }
 
 // Files the catalogue's messages before any form is captured, so that a new form text takes
@@ -196,7 +205,9 @@ void Declare(CLI::App& app, TCaptureOptions& options) {
       "locale block. A form without a TVessa is reported and captures nothing (exit code 1). "
       "A Qt Designer form is read as XML: every translatable text (not marked notr) is filed "
       "under the form's objectName and the path its uic-compiled window is translated by, with "
-      "the font of the widget that holds it; texts already filed keep their strings. With "
+      "the font of the widget that holds it; texts already filed keep their strings. Designer "
+      "forms are keyed by their top widget's objectName: a form whose name a form of another "
+      "file has taken in the same run is reported and captures nothing (exit code 1). With "
       "--messages, each message of the catalogue is filed under its identifier with the "
       "catalogue's text before any form, so new form texts take identifiers above them; a "
       "message whose identifier a form text holds is refused (exit 1). A message taken out of "
@@ -224,11 +235,11 @@ int Run(const TCaptureOptions& options, TToolOutput& output) {
   if (catalogue) MergeCatalogue(*catalogue);
   // The file is saved once, after every form: a capture that fails or is stopped on the way
   // leaves the language as it was.
+  TFormOrigins origins;
   std::vector<std::unique_ptr<TFormDesigner>> designers;
   for (const TFormSource& form : forms) {
     if (IsDesignerForm(form.Path)) {
-      CaptureDesignerForm(form);
-      ++captured;
+      if (CaptureDesignerForm(form, origins, output)) ++captured;
     } else if (auto designer = CaptureForm(form)) {
       designers.push_back(std::move(designer));
       ++captured;

@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tools/lngtool/Commands.h"
+#include "tools/lngtool/DesignerNotes.h"
 #include "tools/lngtool/FontNotation.h"
 #include "tools/lngtool/FormHelp.h"
 #include "tools/lngtool/FormatMarkers.h"
@@ -73,9 +75,10 @@ std::string CatalogueComments(const TLangCatalog::TEntry& entry,
 }
 
 std::string ExtractedComments(const TLangCatalog::TEntry& entry, const std::string& font,
-                              const std::optional<TMessageCatalogue>& catalogue) {
-  std::string comments =
-      "ident: " + std::to_string(entry.Ident) + "\n" + CatalogueComments(entry, catalogue) + font;
+                              const std::optional<TMessageCatalogue>& catalogue,
+                              const TDesignerNotes& notes) {
+  std::string comments = "ident: " + std::to_string(entry.Ident) + "\n" +
+                         CatalogueComments(entry, catalogue) + notes.CommentsOf(entry.Key) + font;
   for (const std::string& key : entry.OtherKeys) comments += "also: " + key + "\n";
   return comments;
 }
@@ -102,6 +105,7 @@ struct TExportPoOptions {
   std::string Project;
   std::string Locale;
   std::string Messages;
+  std::vector<std::string> Forms;
   std::string Context;
 };
 
@@ -142,6 +146,11 @@ void Declare(CLI::App& app, TExportPoOptions& options) {
   app.add_option("--messages", options.Messages,
                  "The program's message catalogue: each message's name and note go to the "
                  "translators as extracted comments");
+  app.add_option("--forms", options.Forms,
+                 "Qt Designer forms (.ui) whose texts the base holds: each text's comment "
+                 "(disambiguation) and extracomment go to the translators as extracted "
+                 "comments, since a language file has no room for them")
+      ->expected(1, -1);
   app.add_option("--context", options.Context,
                  "A review run's directory (a program's --review DIR): each message gets the "
                  "picture and the rectangle where its text appears, as a reference (#:) and an "
@@ -158,6 +167,7 @@ int Run(const TExportPoOptions& options, TToolOutput& output) {
   const auto messages = options.Messages.empty()
                             ? std::nullopt
                             : std::optional(TMessageCatalogue::Read(options.Messages));
+  const TDesignerNotes notes = TDesignerNotes::Read(options.Forms);
   std::vector<std::string> problems;
   for (const int position : catalog.Repeated()) {
     problems.push_back("identifier " + std::to_string(base->Idents(position).Ident) +
@@ -211,7 +221,7 @@ int Run(const TExportPoOptions& options, TToolOutput& output) {
     message.IcuFormat = IsMessagePattern(entry.Key, *id);
     // A pattern's '%' is plain text, never a printf marker.
     message.CFormat = !message.IcuFormat && IsCFormat(*id);
-    message.ExtractedComments = ExtractedComments(entry, fonts->Extracted, messages);
+    message.ExtractedComments = ExtractedComments(entry, fonts->Extracted, messages, notes);
     if (const TTextPlace* place = context ? FindPlace(*context, entry) : nullptr) {
       message.ExtractedComments += PlaceComment(*place) + "\n";
       message.References.push_back(place->Picture);

@@ -9,6 +9,7 @@
 #include "platform/controls/ListBox.h"
 #include "platform/controls/MainMenu.h"
 #include "platform/controls/MenuItem.h"
+#include "platform/runtime/WatchedHandle.h"
 
 namespace vessa {
 
@@ -164,6 +165,7 @@ void THeadlessBackend::Step() {
   std::function<void()> action = std::move(FScript.front());
   FScript.pop_front();
   action();
+  RunReadyHandles();
 }
 
 TModalResult THeadlessBackend::ResultOf(const TMessageDialog& dialog, const TAnswer& answer) const {

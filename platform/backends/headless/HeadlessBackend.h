@@ -9,7 +9,8 @@
 // Loops run a script: actions queued with Queue are performed in order by the message loop
 // and by modal loops (an action performed while a modal form is open reaches that form), so
 // a test can queue "open the About box, pick russian, press OK, close the main form" and
-// then call Application().Run().
+// then call Application().Run(). After each action the loops serve the watched handles that
+// have input (platform/runtime/WatchedHandle.h), as a real event loop would between events.
 //
 // An action that no user could perform (a control on a hidden form or behind a modal form,
 // a dialog with no answer queued, an answer with a button the dialog lacks) raises
@@ -118,7 +119,7 @@ class THeadlessBackend : public TBackend {
   // The same for a control: it and its containers are visible, on a reachable form.
   void CheckReachable(const TControl& control) const;
   void CheckReachable(const TMenuItem& item) const;
-  // Performs the next action of the script.
+  // Performs the next action of the script, then serves the watched handles that have input.
   void Step();
   TModalResult ResultOf(const TMessageDialog& dialog, const TAnswer& answer) const;
 

@@ -11,6 +11,7 @@
 
 #include "platform/backends/qt/QtControls.h"
 #include "platform/backends/qt/QtFormWindow.h"
+#include "platform/backends/qt/QtHandleLoop.h"
 #include "platform/backends/qt/QtMessageBox.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/Form.h"
@@ -64,17 +65,19 @@ TQtBackend::TQtBackend(int& argc, char** argv) : TQtBackend({}, &argc, argv) {}
 
 TQtBackend::TQtBackend(std::vector<std::string> arguments, int* argc, char** argv)
     : FArguments(std::move(arguments)) {
-  if (QApplication::instance() != nullptr) return;
-  if (argc == nullptr) {
-    for (std::string& argument : FArguments) FArgv.push_back(argument.data());
-    FArgc = static_cast<int>(FArgv.size());
-    FArgv.push_back(nullptr);
-    argc = &FArgc;
-    argv = FArgv.data();
+  if (QApplication::instance() == nullptr) {
+    if (argc == nullptr) {
+      for (std::string& argument : FArguments) FArgv.push_back(argument.data());
+      FArgc = static_cast<int>(FArgv.size());
+      FArgv.push_back(nullptr);
+      argc = &FArgc;
+      argv = FArgv.data();
+    }
+    FApplication = std::make_unique<QApplication>(*argc, argv);
+    // The model decides when the program ends: hiding the last window ends no loop.
+    QApplication::setQuitOnLastWindowClosed(false);
   }
-  FApplication = std::make_unique<QApplication>(*argc, argv);
-  // The model decides when the program ends: hiding the last window ends no loop.
-  QApplication::setQuitOnLastWindowClosed(false);
+  ServeWatchedHandlesInQt();
 }
 
 TQtBackend::~TQtBackend() {
