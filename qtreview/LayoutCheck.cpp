@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "langfile/LangFile.h"
@@ -31,6 +32,9 @@ struct TKeyedText {
   std::string Path;
   QString Value;
   const QObject* Holder;  // null when no widget shows the text
+  // Where a language file of an older keying holds the text, when it may: a combo box's or
+  // list widget's item texts as one text (OldItemLine, qtwidgets/QtTextKeys.h); else empty.
+  std::string OldPath;
 };
 
 // The texts of a framework form, as its localiser walks them; each held by the widget or
@@ -49,7 +53,7 @@ std::vector<TKeyedText> FormTexts(TQtFormWindow& window, TQtBackend* backend) {
         holder = backend->WidgetOf(*static_cast<TControl*>(component));
       }
     }
-    texts.push_back({std::move(text.Path), QString::fromStdString(text.Value), holder});
+    texts.push_back({std::move(text.Path), QString::fromStdString(text.Value), holder, {}});
   }
   return texts;
 }
@@ -62,7 +66,9 @@ std::vector<TKeyedText> QtWindowTexts(QWidget& window) {
   const TStringList& names = localiser != nullptr ? localiser->PropNames() : *defaults;
   std::vector<TKeyedText> texts;
   const auto& walk = [&](const std::string& prefix, std::string_view name, const TQtText& text) {
-    texts.push_back({JoinPath(prefix, name), text.Value(), text.FontHolder()});
+    const std::optional<TItemLine> old = OldItemLine(prefix, name);
+    texts.push_back(
+        {JoinPath(prefix, name), text.Value(), text.FontHolder(), old ? old->Path : std::string()});
   };
   WalkQtTexts(window, names, walk);
   return texts;
@@ -198,8 +204,8 @@ class TWindowChecker {
       if (text.Value.trimmed().isEmpty()) continue;
       FResult.Texts.push_back({text.Path, text.Value.toStdString(), rect});
       if (!IsShown(text.Holder, FWindow)) continue;
-      if (file.FindPropIdent(FResult.Window, text.Path) >= 0) continue;
-      if (FollowsFiledText(file, i) || !IsTranslated(text.Path)) continue;
+      if (HasEntry(file, text)) continue;
+      if (FollowsFiledText(file, i) || !IsTranslated(text)) continue;
       TLayoutProblem problem;
       problem.Kind = TLayoutProblemKind::Leftover;
       problem.Window = FResult.Window;
@@ -216,17 +222,21 @@ class TWindowChecker {
     const TKeyedText& text = FTexts[index];
     const std::vector<std::size_t>& held = FByHolder.at(text.Holder);
     return std::any_of(held.begin(), held.end(), [&](std::size_t other) {
-      return other != index && FTexts[other].Value == text.Value &&
-             file.FindPropIdent(FResult.Window, FTexts[other].Path) >= 0;
+      return other != index && FTexts[other].Value == text.Value && HasEntry(file, FTexts[other]);
     });
   }
 
   // Whether some language of the program translates the text; true when none were given.
-  bool IsTranslated(const std::string& path) const {
+  bool IsTranslated(const TKeyedText& text) const {
     if (FLanguages.empty()) return true;
-    return std::any_of(FLanguages.begin(), FLanguages.end(), [&](TvLangFile* language) {
-      return language->FindPropIdent(FResult.Window, path) >= 0;
-    });
+    return std::any_of(FLanguages.begin(), FLanguages.end(),
+                       [&](TvLangFile* language) { return HasEntry(*language, text); });
+  }
+
+  // Whether `file` has an entry for the text, under its key or its older one.
+  bool HasEntry(TvLangFile& file, const TKeyedText& text) const {
+    return file.FindPropIdent(FResult.Window, text.Path) >= 0 ||
+           (!text.OldPath.empty() && file.FindPropIdent(FResult.Window, text.OldPath) >= 0);
   }
 
   QWidget& FWindow;

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
-#include <algorithm>
 #include <filesystem>
 
 #include "langfile/LangFile.h"
@@ -60,19 +59,6 @@ class TShownWindows {
  private:
   std::vector<QWidget*> FShown;
 };
-
-// The languages whose files the working directory holds, in name order.
-std::vector<std::string> LanguagesHere() {
-  std::vector<std::string> languages;
-  for (const auto& entry : std::filesystem::directory_iterator(".")) {
-    const std::string name = entry.path().filename().string();
-    if (entry.is_regular_file() && name.ends_with(kLangFileEnding)) {
-      languages.emplace_back(LanguageOfName(name));
-    }
-  }
-  std::sort(languages.begin(), languages.end());
-  return languages;
-}
 
 // Clipped texts in red, leftovers in orange, each outlined just outside its rectangle.
 void Outline(QImage& picture, const std::vector<TLayoutProblem>& problems) {
@@ -133,13 +119,15 @@ TReview RunReview(const std::string& directory, const std::vector<QWidget*>& win
     const TShownWindows shown(windows);
     const auto files = LanguageFilesIn(".");
     const std::vector<TvLangFile*> languages = LanguagePointers(files);
-    for (const std::string& language : LanguagesHere()) {
+    for (const auto& file : files) {
+      const std::string language(
+          LanguageOfName(std::filesystem::path(file->FileName()).filename().string()));
       SetLanguage(language);
       // Layouts that the new texts invalidated are redone in the event loop.
       QCoreApplication::processEvents();
       TLanguageReview& reviewed = review.Languages.emplace_back();
       reviewed.Language = language;
-      reviewed.Pseudo = IsPseudoLanguage(SharedFile());
+      reviewed.Pseudo = IsPseudoLanguage(*file);
       for (QWidget* window : windows) {
         reviewed.Windows.push_back(ReviewWindow(*window, language, languages));
       }

@@ -9,13 +9,14 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTextDocument>
 #include <QToolButton>
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "platform/backends/qt/QtPanel.h"

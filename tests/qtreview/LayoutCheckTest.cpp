@@ -101,7 +101,8 @@ TEST_F(LayoutCheckTest, QtWindowReportsEveryClippedTextAndTheShownTextsTheFileLa
                         {"Fixed", "roomy.text", "Да"},
                         {"Fixed", "wrapped.text", "Надпись, которая не уместится в одну строку"},
                         {"Fixed", "button.text", "Применить изменения"},
-                        {"Fixed", "combo.Items.Text", "Один\r\n" + longItem + "\r\n"},
+                        {"Fixed", "combo.Item0.text", "Один"},
+                        {"Fixed", "combo.Item1.text", longItem},
                         {"Fixed", "page.tabText", "Страница настроек"},
                         {"Fixed", "covered.text", "Закрытая надпись"},
                         {"Fixed", "beside.text", "ОК"},
@@ -121,7 +122,7 @@ TEST_F(LayoutCheckTest, QtWindowReportsEveryClippedTextAndTheShownTextsTheFileLa
                 {Clipped, "narrow.text", "Очень длинная надпись"},
                 {Clipped, "wrapped.text", "Надпись, которая не уместится в одну строку"},
                 {Clipped, "button.text", "Применить изменения"},
-                {Clipped, "combo.Items.Text", longItem},
+                {Clipped, "combo.Item1.text", longItem},
                 {Clipped, "page.tabText", "Страница настроек"},
                 {Clipped, "covered.text", "Закрытая надпись"},
                 {Clipped, "cut.text", "Обрезанная надпись"},
@@ -150,6 +151,8 @@ TEST_F(LayoutCheckTest, QtWindowReportsEveryClippedTextAndTheShownTextsTheFileLa
             (std::set<TFound>{{Leftover, "missing.text", "Left in English"}}));
 }
 
+// The file was written before items were keyed one by one: it holds the combo box's items
+// as one text, which the localiser still reads, so they are no leftovers.
 TEST_F(LayoutCheckTest, EveryKeyedTextHasTheRectangleItShowsIn) {
   WriteLang("russian",
             {{"Fixed", "narrow.text", "Имя"}, {"Fixed", "combo.Items.Text", "Один\r\nДва\r\n"}});
@@ -165,7 +168,10 @@ TEST_F(LayoutCheckTest, EveryKeyedTextHasTheRectangleItShowsIn) {
   std::map<std::string, QRect> rects;
   for (const TWindowText& text : check.Texts) rects[text.Path] = text.Rect;
   EXPECT_EQ(rects["narrow.text"], QRect(10, 10, 40, 20));
-  EXPECT_TRUE(QRect(10, 130, 110, 24).contains(rects["combo.Items.Text"]));
+  EXPECT_TRUE(QRect(10, 130, 110, 24).contains(rects["combo.Item1.text"]));
+  for (const TLayoutProblem& problem : check.Problems) {
+    EXPECT_FALSE(problem.Path.starts_with("combo.")) << problem.Path;
+  }
   EXPECT_TRUE(rects["hidden.text"].isNull()) << "a hidden label shows nowhere";
 }
 
