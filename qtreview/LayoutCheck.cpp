@@ -182,7 +182,8 @@ class TWindowChecker {
   int Match(const TTextRoom& room) const {
     for (const QObject* holder :
          {room.Holder, static_cast<const QObject*>(room.Holder->parent())}) {
-      const auto found = FByHolder.find(holder);
+      // Texts that no widget holds (null) are never shown in a room.
+      const auto found = holder != nullptr ? FByHolder.find(holder) : FByHolder.end();
       if (found == FByHolder.end()) continue;
       for (const std::size_t i : found->second) {
         if (Shows(FTexts[i].Value, room.Text)) return static_cast<int>(i);

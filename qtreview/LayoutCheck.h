@@ -7,7 +7,9 @@
 //   leftover  a text the window shows whose key the current language file has no entry for,
 //             so that it stays as it was, in whatever language that was. A text equal to
 //             another text of the same widget or action that has an entry is none: it follows
-//             that text (Qt derives an action's iconText and toolTip from its text). When the
+//             that text (Qt derives an action's iconText and toolTip from its text), and an
+//             item that a file of the older keying holds in its widget's one item text
+//             (OldItemLine, qtwidgets/QtTextKeys.h) has its entry there. When the
 //             check is given the program's language files, a text that none of them has an
 //             entry for is none either: it is never translated, in any language (a name shown
 //             as it is, a Designer text marked notr="true", data that code fills in).
@@ -21,7 +23,7 @@
 //   for (const TLayoutProblem& problem : LayoutProblems(window)) ...
 //
 // The window is measured as it is laid out now: a window that was never shown has no layout
-// yet (TReviewRun shows each window off the screen before it checks it).
+// yet (RunReview, qtreview/ReviewRun.h, shows each window off the screen before it checks it).
 
 #include <QRect>
 #include <QSize>
