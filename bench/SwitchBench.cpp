@@ -178,7 +178,7 @@ class TSwitchFixture {
   std::unique_ptr<TVessaModuleScope> FModule;
   TComponentPtr<TForm> FForm;
   TVessa* FVessa = nullptr;  // owned by the form
-  std::unique_ptr<TvLangFile> FOther;
+  std::shared_ptr<TvLangFile> FOther;
   std::vector<TBenchText> FTexts;
   int FLanguage = 0;
 };

@@ -201,9 +201,11 @@ void TvLangFileEdit::RestoreTexts(TTextsCheckpoint checkpoint) {
       FProps.AddKey(filed.Key);
     }
   }
-  if (FontCount() > checkpoint.FontCount) {
-    FFonts.erase(FFonts.begin() + checkpoint.FontCount, FFonts.end());
-  }
+  DropFontsFrom(checkpoint.FontCount);
+}
+
+void TvLangFileEdit::DropFontsFrom(int count) {
+  if (count >= 0 && FontCount() > count) FFonts.erase(FFonts.begin() + count, FFonts.end());
 }
 
 std::uint16_t TvLangFileEdit::LastIdent() const {

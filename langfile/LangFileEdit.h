@@ -63,6 +63,8 @@ class TvLangFileEdit : public TvLangFile {
   // Puts the identifier table and the property index back as they were at `checkpoint` and
   // drops the fonts added since.
   void RestoreTexts(TTextsCheckpoint checkpoint);
+  // Drops the fonts past the first `count`: those AddFont added since the table held `count`.
+  void DropFontsFrom(int count);
 
   // The identifier of the last entry of Idents, 0 when there is none.
   std::uint16_t LastIdent() const;

@@ -124,7 +124,10 @@ void TvQtLocaliser::FreeLocaliser() { delete this; }
 void TvQtLocaliser::Translate() {
   const QString language = QString::fromStdString(CurLangName);
   emit BeforeTrans(language);
-  TvLangFile& file = SharedFile();
+  // Held for the pass: a handler a setter calls may set another language, whose own pass
+  // then translates the window; this one stops there.
+  const std::shared_ptr<TvLangFile> held = HeldSharedFile();
+  TvLangFile& file = *held;
   ApplyLanguageLocale(CurLangName, !file.IsNew(), FWindow);
   // Texts are found through the file's own index, as a framework form's are.
   const std::string key = FWindow.objectName().toStdString();
@@ -132,6 +135,7 @@ void TvQtLocaliser::Translate() {
   TOldItemLines oldItems(file, key);
   WalkQtTexts(FWindow, *FPropNames,
               [&](const std::string& prefix, std::string_view name, const TQtText& text) {
+                if (held != SharedLangFile) return;
                 path = prefix;
                 AppendPath(path, name);
                 const int position = file.FindPropIdent(key, path);

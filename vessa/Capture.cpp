@@ -1,5 +1,8 @@
 #include "vessa/Capture.h"
 
+#include <optional>
+#include <vector>
+
 #include "langfile/LangFileEdit.h"
 #include "langfile/LangFormat.h"
 #include "platform/runtime/FormatSettings.h"
@@ -16,12 +19,44 @@ std::uint16_t FontNumber(TvLangFileEdit& file, const TCapturedText& text) {
       file.AddFont(text.Font->Name, text.Font->Size, text.Font->Style) + 1);
 }
 
+// Takes a capture back when it is refused or fails. A capture that keeps filed texts only
+// adds entries and fonts, so it is taken back by removing what it added, in time linear in
+// what it added; one that updates filed texts puts back a checkpoint of all texts.
+class TCaptureUndo {
+ public:
+  TCaptureUndo(TvLangFileEdit& file, std::string_view form, TFiledText filed)
+      : FFile(file), FForm(form), FFontCount(file.FontCount()) {
+    if (filed == TFiledText::Update) FCheckpoint = file.CheckpointTexts();
+  }
+  // Records that the capture added the text at `path`.
+  void Added(const std::string& path) {
+    if (!FCheckpoint) FAdded.push_back(&path);
+  }
+  void Undo() {
+    if (FCheckpoint) {
+      FFile.RestoreTexts(std::move(*FCheckpoint));
+      return;
+    }
+    for (auto path = FAdded.rbegin(); path != FAdded.rend(); ++path) {
+      FFile.DeletePropStr(FForm, **path);
+    }
+    FFile.DropFontsFrom(FFontCount);
+  }
+
+ private:
+  TvLangFileEdit& FFile;
+  std::string_view FForm;
+  int FFontCount;
+  std::optional<TvLangFileEdit::TTextsCheckpoint> FCheckpoint;
+  std::vector<const std::string*> FAdded;  // paths of the texts added, in the caller's records
+};
+
 }  // namespace
 
 int CaptureTexts(TvLangFileEdit& file, std::string_view form, std::span<const TCapturedText> texts,
                  TFiledText filed) {
   // A refused capture is taken back whole, so that a later save cannot write half of it.
-  TvLangFileEdit::TTextsCheckpoint checkpoint = file.CheckpointTexts();
+  TCaptureUndo undo(file, form, filed);
   std::string refused;   // the first new text without an identifier, as "<form>.<path>"
   std::string zeroByte;  // the first text holding a zero byte
   int added = 0;
@@ -46,15 +81,16 @@ int CaptureTexts(TvLangFileEdit& file, std::string_view form, std::span<const TC
         }
         const std::uint16_t font = FontNumber(file, text);
         file.AddPropStr(file.LastIdent() + 1, form, text.Path, text.Value, font);
+        undo.Added(text.Path);
         ++added;
       }
     }
   } catch (...) {
-    file.RestoreTexts(std::move(checkpoint));
+    undo.Undo();
     throw;
   }
   if (!refused.empty() || !zeroByte.empty()) {
-    file.RestoreTexts(std::move(checkpoint));
+    undo.Undo();
     if (!refused.empty()) throw ENoFreeIdent(refused);
     throw EZeroByteText(zeroByte);
   }

@@ -60,6 +60,11 @@ TvLangFile& SharedFile(TNewFileLocale locale) {
   return *SharedLangFile;
 }
 
+std::shared_ptr<TvLangFile> HeldSharedFile() {
+  SharedFile();
+  return SharedLangFile;
+}
+
 void CreateLangFile() { SharedFile(TNewFileLocale::Apply); }
 
 void ReloadLangFile() {

@@ -55,8 +55,9 @@ struct TLangState {
   // The directory that GetLanguages lists; the value behind every localiser's LangDir. It
   // plays no part in locating the language file that is loaded.
   std::string LangDirPath;
-  // The one language file object of the process, owned here; null when there is none.
-  std::unique_ptr<TvLangFile> SharedLangFile;
+  // The one language file object of the process, owned here and, while they read it, by
+  // the translation passes (HeldSharedFile); null when there is none.
+  std::shared_ptr<TvLangFile> SharedLangFile;
   // Whether live reload is on (vessa/LiveReload.h).
   bool LiveReload = false;
   // While live reload is on and a language is set: the watch on the current language's file.
@@ -78,7 +79,7 @@ inline constinit std::unique_ptr<std::vector<TvLocaliser*>>& Instances = LangSta
 inline constinit std::unique_ptr<TStringList>& PropNamesList = LangState.PropNamesList;
 inline constinit std::unique_ptr<TStringList>& StrListNames = LangState.StrListNames;
 inline constinit std::string& LangDirPath = LangState.LangDirPath;
-inline constinit std::unique_ptr<TvLangFile>& SharedLangFile = LangState.SharedLangFile;
+inline constinit std::shared_ptr<TvLangFile>& SharedLangFile = LangState.SharedLangFile;
 
 // The string-list names to follow: StrListNames while the module runs, else the names a
 // started module begins with, so that a reader of forms needs no module started.
@@ -94,6 +95,10 @@ enum class TNewFileLocale : bool { Leave, Apply };
 // use. A file created here applies its locale block only with TNewFileLocale::Apply, and
 // only when a file was read: a new, empty language has no locale block of its own.
 TvLangFile& SharedFile(TNewFileLocale locale = TNewFileLocale::Leave);
+// SharedFile, held by the caller: a translation pass sets texts, and a handler a setter calls
+// may set another language, which replaces the shared file. The pass keeps reading the file
+// it holds, and sees that the language changed when SharedLangFile no longer is that file.
+std::shared_ptr<TvLangFile> HeldSharedFile();
 // Creates SharedLangFile for CurLangName and, when a file was read, applies its locale block
 // to FormatSettings. Called only when there is no shared file.
 void CreateLangFile();

@@ -209,7 +209,8 @@ void TPropertyWalk::TranslateText(TPersistent* Obj, const std::string& Path,
   AppendPath(FKey, site.Name());
 
   // Asked for each text: a setter may have changed the language, and with it the file.
-  TvLangFile& file = SharedFile();
+  if (FFile == nullptr || FFile != SharedLangFile) FFile = HeldSharedFile();
+  TvLangFile& file = *FFile;
   const int position = file.FindPropIdent(FForm.Name(), FKey);
   if (position < 0) return;
   // Both are taken before the text is written: a setter may move the file's one cursor.
@@ -218,6 +219,8 @@ void TPropertyWalk::TranslateText(TPersistent* Obj, const std::string& Path,
   const std::uint16_t fontNumber = entry.Font;
   // An empty string is a translation too: the text becomes empty.
   site.SetValue(std::move(text));
+  // A setter that set another language had the new language's pass set the font.
+  if (FFile != SharedLangFile) return;
 
   // Font numbers count from 1; 0 and numbers past the table mean no font.
   if (fontNumber == 0 || fontNumber > file.FontCount() || FFont == nullptr) return;

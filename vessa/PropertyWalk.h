@@ -19,10 +19,12 @@
 // object; the walk does not give it back when it leaves the object.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "langfile/LangFile.h"
 #include "platform/classes/Component.h"
 #include "platform/classes/Persistent.h"
 #include "platform/classes/Strings.h"
@@ -95,6 +97,7 @@ class TPropertyWalk {
   const TStrings& FPropNames;  // PropNamesList
   TFont* FFont = nullptr;      // font of the object with a "Font" property entered last; not owned
   std::string FKey;            // the key of the text being translated; one buffer for every text
+  std::shared_ptr<TvLangFile> FFile;      // the language file a translating pass reads
   std::vector<TCapturedText> FCollected;  // the texts a collecting pass met
 };
 

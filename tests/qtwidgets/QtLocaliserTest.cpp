@@ -175,6 +175,31 @@ TEST_F(QtLocaliserTest, AFontSetsTheFontOfTheObjectThatHoldsTheText) {
   EXPECT_EQ(main.Menu->font(), menuFont);
 }
 
+// A handler that a text's change calls sets another language: that language's pass translates
+// the window, and the pass it interrupted stops, reading no freed file.
+TEST_F(QtLocaliserTest, AHandlerThatSetsAnotherLanguageMidPassLeavesTheNewLanguage) {
+  WriteLang("german", {{"Main", "windowTitle", "Fenster"},
+                       {"Main", "label.text", "Etikett"},
+                       {"Main", "menuFile.title", "Datei"},
+                       {"Main", "actionQuit.text", "Beenden"}});
+  WriteLang("russian", {{"Main", "windowTitle", "Окно"},
+                        {"Main", "label.text", "Надпись"},
+                        {"Main", "menuFile.title", "Файл"},
+                        {"Main", "actionQuit.text", "Выход"}});
+  TCodeWindow main("Main");
+  QObject::connect(main.Window.get(), &QWidget::windowTitleChanged, [] {
+    if (CurLangName == "german") SetLanguage("russian");
+  });
+  SetLanguage("german");
+  new TvQtLocaliser(*main.Window);
+
+  EXPECT_EQ(CurLangName, "russian");
+  EXPECT_EQ(main.Window->windowTitle(), "Окно");
+  EXPECT_EQ(main.Label->text(), "Надпись");
+  EXPECT_EQ(main.Menu->title(), "Файл");
+  EXPECT_EQ(main.Action->text(), "Выход");
+}
+
 TEST_F(QtLocaliserTest, NamelessObjectsAreNotKeyedAndSharedActionsAreMetOnce) {
   QMainWindow window;
   window.setObjectName("Main");

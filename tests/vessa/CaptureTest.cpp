@@ -308,6 +308,31 @@ end
   EXPECT_EQ(file->IdentCount(), 2);
 }
 
+// A capture that keeps filed texts and is refused takes back the texts and fonts it added,
+// leaving the file as it was, byte for byte.
+TEST(CaptureTextsTest, ARefusedCaptureThatKeepsFiledTextsTakesBackWhatItAdded) {
+  struct TCase {
+    std::uint16_t LastMessage;
+    std::string Last;  // the last text's value
+  };
+  const TCase cases[] = {{65534, "third"}, {100, std::string("zero\0byte", 10)}};
+  for (const TCase& c : cases) {
+    TvLangFileEdit file("unused.lng", TvLangFile::NoLoad);
+    file.AddFont("Filed", 9, {});
+    file.AddPropStr(1, "Form1", "Caption", "Filed caption", 1);
+    file.InsertIdent(c.LastMessage, "A message", 0);
+    const std::vector<std::uint8_t> before = file.SaveToBytes();
+    const TCapturedFont font{"New face", 11, {TFontStyle::fsBold}};
+    const TCapturedText texts[] = {{"Label1.Caption", "first", font},
+                                   {"Caption", "Changed caption", std::nullopt},
+                                   {"Label2.Caption", "second", std::nullopt},
+                                   {"Label3.Caption", c.Last, std::nullopt}};
+    EXPECT_ANY_THROW(CaptureTexts(file, "Form1", texts, TFiledText::Keep)) << c.LastMessage;
+    EXPECT_EQ(file.SaveToBytes(), before) << c.LastMessage;
+    EXPECT_EQ(file.FontCount(), 1) << c.LastMessage;
+  }
+}
+
 TEST_F(CaptureTest, NoFreeIdentifierRefusesTheSaveAndLeavesTheFile) {
   // A new text on the form itself, and one inside a string list, which the walk reaches as a
   // nested object that absorbs failures.

@@ -161,6 +161,28 @@ TEST_F(PropertyWalkTest, FontNumbersOutsideTheTableLeaveTheFont) {
   }
 }
 
+// A handler that a setter calls sets another language: the pass it interrupts reads no freed
+// file and puts nothing of its language back, so the form ends wholly in the new one.
+TEST_F(PropertyWalkTest, AHandlerThatSetsAnotherLanguageMidPassLeavesTheNewLanguage) {
+  auto* list = Add<TListBox>("ListBox1");
+  auto* label = Add<TLabel>("Label2");
+  WriteLangFile("french.lng", {.Texts = {{"Form1", "ListBox1.Items.Text", "un\r\n", 2},
+                                         {"Form1", "Label2.Caption", "Étiquette", 2}},
+                               .Fonts = {kArial, kCourier}});
+  list->Items()->SetOnChange([] {
+    if (CurLangName == "german") SetLanguage("french");
+  });
+
+  Translate({.Texts = {{"Form1", "ListBox1.Items.Text", "eins\r\n", 1},
+                       {"Form1", "Label2.Caption", "Etikett", 1}},
+             .Fonts = {kArial}});
+  EXPECT_EQ(CurLangName, "french");
+  EXPECT_EQ(list->Items()->Text(), "un\r\n");
+  EXPECT_EQ(label->Caption(), "Étiquette");
+  ExpectFont(*list->Font(), kCourier, "list box");
+  ExpectFont(*label->Font(), kCourier, "label");
+}
+
 TEST_F(PropertyWalkTest, StringListsAreTranslatedWholeUnderStrListNamesOnly) {
   auto* list = Add<TListBox>("ListBox1");
   list->Items()->SetText("one\r\ntwo\r\n");
