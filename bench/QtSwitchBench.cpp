@@ -15,6 +15,9 @@
 //                    other, then setFont with the same language's font and
 //                    setText(QCoreApplication::translate(...)) on every text, as uic's
 //                    retranslateUi does
+//   VessaLayoutCheck/N  the layout check of the Vessa window in its grid layout
+//                       (qtreview/LayoutCheck.h) after a switch: every text's room and the
+//                       language file's entries, against the switch itself
 //
 // Both sides load the language's file, set the same fonts and paint the whole window after
 // each switch, offscreen. The counter per_text is the time of one switch divided by the texts
@@ -52,6 +55,7 @@
 #include "platform/controls/MainMenu.h"
 #include "platform/controls/MenuItem.h"
 #include "platform/controls/Panel.h"
+#include "qtreview/LayoutCheck.h"
 #include "vessa/LangState.h"
 #include "vessa/Vessa.h"
 
@@ -293,6 +297,10 @@ class TVessaWindow {
 
   int Texts() const { return FShape.Texts(); }
 
+  // The layout check of the window as it shows now: what VESSA_LAYOUT_REPORT and the review
+  // run add to a switch.
+  [[gnu::noinline]] std::size_t Check() const { return LayoutProblems(*FWindow).size(); }
+
  private:
   void BuildControls() {
     int cell = 0;
@@ -513,6 +521,15 @@ void VessaSwitch(benchmark::State& state) {
   SetCounters(state, window.Texts());
 }
 
+// The layout check of the same window after a switch, against the switch itself.
+void VessaLayoutCheck(benchmark::State& state) {
+  TVessaWindow window(*Backend, static_cast<int>(state.range(0)), TLayout::Grid);
+  std::size_t problems = 0;
+  for (auto _ : state) problems = window.Check();
+  benchmark::DoNotOptimize(problems);
+  SetCounters(state, window.Texts());
+}
+
 void QtSwitch(benchmark::State& state) {
   TQtWindow window(static_cast<int>(state.range(0)), LayoutOf(state));
   for (auto _ : state) window.Switch();
@@ -528,6 +545,7 @@ void Sizes(benchmark::internal::Benchmark* bench) {
 
 BENCHMARK(VessaSwitch)->Apply(Sizes);
 BENCHMARK(QtSwitch)->Apply(Sizes);
+BENCHMARK(VessaLayoutCheck)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace vessa

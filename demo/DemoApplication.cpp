@@ -40,9 +40,10 @@ void TDemoApplication::CreateForms() {
 
 void TDemoApplication::Run() { Application().Run(); }
 
-int RunDemo(TBackend& backend) {
+int RunDemo(TBackend& backend, void (*started)()) {
   TDemoApplication demo(&backend);
   try {
+    if (started != nullptr) started();
     demo.CreateForms();
   } catch (const EBackendError&) {
     throw;

@@ -43,7 +43,8 @@ class TDemoApplication {
 };
 
 // The whole program with `backend`. Gives the exit code: 0 when the main form has closed,
-// 1 when creating the forms failed, after the error was shown in an error box.
-int RunDemo(TBackend& backend);
+// 1 when creating the forms failed, after the error was shown in an error box. `started`,
+// when given, runs once the localiser module has started, before the forms are created.
+int RunDemo(TBackend& backend, void (*started)() = nullptr);
 
 }  // namespace vessa::demo

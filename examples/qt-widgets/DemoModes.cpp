@@ -5,6 +5,7 @@
 #include "AboutDialog.h"
 #include "MainWindow.h"
 #include "langfile/LangFileEdit.h"
+#include "qtreview/ReviewCommand.h"
 #include "qtwidgets/QtCapture.h"
 #include "qtwidgets/QtTextKeys.h"
 #include "vessa/Capture.h"
@@ -32,6 +33,15 @@ void SaveScreenshots(const QString& directory) {
     Save(main, target, QString("qt-main-%1.png").arg(language));
     Save(*about, target, QString("qt-about-%1.png").arg(language));
   }
+}
+
+int Review(const QString& directory) {
+  // The windows take their first language from the review's directory, so that no empty
+  // language file is left behind where the program was started.
+  if (!QDir::setCurrent(directory)) throw Exception("Cannot change to " + directory.toStdString());
+  TMainWindow main;
+  auto* about = new TAboutDialog(&main);
+  return RunReviewCommand(directory.toStdString(), {&main, about});
 }
 
 void CaptureAboutBox(const QString& directory) {

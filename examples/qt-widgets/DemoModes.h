@@ -12,6 +12,10 @@ namespace vessa::qtdemo {
 // are looked up in the working directory.
 void SaveScreenshots(const QString& directory);
 
+// Reviews the main window and the About box in every language whose file `directory`
+// holds (RunReviewCommand, qtreview/ReviewCommand.h); gives the exit code.
+int Review(const QString& directory);
+
 // Files the About box's texts in `directory`/english.lng, beside the main window's that
 // `lngtool capture` filed from MainWindow.ui.
 void CaptureAboutBox(const QString& directory);

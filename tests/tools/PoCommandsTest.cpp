@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 
@@ -578,6 +579,70 @@ TEST(PoFileTest, HeaderFieldFreesTheHeaderCopy) {
   for (int i = 0; i < 1000; ++i) ASSERT_EQ(file.HeaderField("Language"), "ru");
   // Each call used to keep a copy of the whole header: 4 MB here.
   EXPECT_LT(mallinfo2().uordblks - before, 100000u);
+}
+
+}  // namespace
+}  // namespace vessa::lngtool::test
+
+namespace vessa::lngtool::test {
+namespace {
+
+// A review run's report of Form1 in English and Russian, and a pseudo language listed first:
+// the button is drawn at a rectangle, the window's caption nowhere in the picture.
+std::string ReviewReport() {
+  const auto language = [](const std::string& name, bool pseudo, int x) {
+    return "{\"language\": \"" + name + "\", \"pseudo\": " + (pseudo ? "true" : "false") +
+           ", \"windows\": [{\"window\": \"Form1\", \"picture\": \"" + name +
+           "/Form1.png\", \"texts\": [{\"key\": \"Form1|Button1.Caption\", \"rect\": [" +
+           std::to_string(x) + ", 40, 75, 25]}, {\"key\": \"Form1|Caption\"}]}]}";
+  };
+  return "{\"languages\": [" + language("pseudo", true, 1) + ", " + language("english", false, 2) +
+         ", " + language("russian", false, 3) + "]}";
+}
+
+TEST_F(PoCommandsTest, ExportWithAReviewsContextNamesThePictureAndRectangleOfEveryShownText) {
+  const std::string base = WriteLang("english.lng", FillSample);
+  const std::string russian = WriteLang("russian.lng", FillRussian);
+  std::filesystem::create_directory(File("review"));
+  Write("review/review.json", ReviewReport());
+
+  struct TCase {
+    std::vector<std::string> Files;
+    std::string Picture;  // whose pictures are named
+    int X;
+  };
+  for (const TCase& c :
+       {TCase{{base, russian}, "russian", 3}, TCase{{base, "--template"}, "english", 2}}) {
+    std::vector<std::string> args{"export-po"};
+    args.insert(args.end(), c.Files.begin(), c.Files.end());
+    args.insert(args.end(), {"--context", File("review"), "-o", File("out.po")});
+    const TRun run = Run(args);
+    ASSERT_EQ(run.Code, 0) << run.Err;
+    std::string header;
+    const auto messages = ReadPo(File("out.po"), header);
+    const std::string picture = File("review") + "/" + c.Picture + "/Form1.png";
+    EXPECT_EQ(messages.at("Form1|Button1.Caption").Extracted,
+              "ident: 2\nfont: Arial,10,bold+0xF0\npicture: " + picture +
+                  ", rectangle x=" + std::to_string(c.X) + " y=40 width=75 height=25\n");
+    EXPECT_EQ(messages.at("Form1|Caption").Extracted,
+              "ident: 1\nfont: Tahoma,8,regular\npicture: " + picture + "\n");
+    EXPECT_EQ(messages.at("#21").Extracted, "ident: 21\n") << "no picture shows a message";
+    const std::string text = ReadText(File("out.po"));
+    EXPECT_NE(text.find("#: " + picture + "\nmsgctxt \"Form1|Button1.Caption\""), std::string::npos)
+        << text;
+    // gettext's own tools take the references, and the file still imports as it did.
+    const TRun check = RunProgram({"msgfmt", "--check", "-o", "/dev/null", File("out.po")});
+    EXPECT_EQ(check.Code, 0) << check.Err;
+  }
+  ASSERT_EQ(Run({"export-po", base, "--context", File("review"), "-o", File("en.po")}).Code, 0);
+  ASSERT_EQ(Run({"import-po", base, File("en.po"), "-o", File("again.lng")}).Code, 0);
+  EXPECT_EQ(Read("again.lng"), Read("english.lng"));
+
+  Write("review/review.json", "{\"languages\": 3}");
+  const TRun refused = Run({"export-po", base, "--context", File("review"), "-o", File("x.po")});
+  EXPECT_EQ(refused.Code, 2);
+  EXPECT_NE(refused.Err.find("review.json: not the report of a review run"), std::string::npos)
+      << refused.Err;
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "tools/lngtool/PoFile.h"
 #include "tools/lngtool/PoHeader.h"
 #include "tools/lngtool/PoText.h"
+#include "tools/lngtool/ReviewContext.h"
 #include "tools/lngtool/SystemLocale.h"
 #include "tools/lngtool/TextCodec.h"
 #include "tools/lngtool/ToolFiles.h"
@@ -82,6 +83,16 @@ std::string ExtractedComments(const TLangCatalog::TEntry& entry, const std::stri
   return comments;
 }
 
+// Where the entry's text appears in the review's pictures: under its own key, else under one
+// of the further keys that name the same identifier.
+const TTextPlace* FindPlace(const TReviewContext& context, const TLangCatalog::TEntry& entry) {
+  if (const TTextPlace* place = context.Find(entry.Key)) return place;
+  for (const std::string& key : entry.OtherKeys) {
+    if (const TTextPlace* place = context.Find(key)) return place;
+  }
+  return nullptr;
+}
+
 std::string Stem(const std::string& path) { return std::filesystem::path(path).stem().string(); }
 
 struct TExportPoOptions {
@@ -95,6 +106,7 @@ struct TExportPoOptions {
   std::string Locale;
   std::string Messages;
   std::vector<std::string> Forms;
+  std::string Context;
 };
 
 // The locale block for X-Lng-Locale as JSON, or empty for none.
@@ -139,6 +151,11 @@ void Declare(CLI::App& app, TExportPoOptions& options) {
                  "(disambiguation) and extracomment go to the translators as extracted "
                  "comments, since a language file has no room for them")
       ->expected(1, -1);
+  app.add_option("--context", options.Context,
+                 "A review run's directory (a program's --review DIR): each message gets the "
+                 "picture and the rectangle where its text appears, as a reference (#:) and an "
+                 "extracted comment (#.), from the pictures of TRANSLATED's language when the "
+                 "review has them, else of BASE's, else of its first real language");
   AddCodePageOption(app, options.CodePage);
   app.footer(kPoFormHelp);
 }
@@ -169,6 +186,12 @@ int Run(const TExportPoOptions& options, TToolOutput& output) {
     translatedCatalog.emplace(*translated);
   }
   fields.Locale = LocaleJson(options, translated.get(), codec, output);
+  const std::optional<TReviewContext> context =
+      options.Context.empty()
+          ? std::nullopt
+          : std::optional(TReviewContext::Read(
+                options.Context,
+                {options.Translated.empty() ? "" : Stem(options.Translated), Stem(options.Base)}));
   TPoFile po(PoHeaderText(fields, std::time(nullptr)), options.Template);
   for (const TLangCatalog::TEntry& entry : catalog.Entries()) {
     const TvIdentRec& rec = base->Idents(entry.Position);
@@ -199,6 +222,10 @@ int Run(const TExportPoOptions& options, TToolOutput& output) {
     // A pattern's '%' is plain text, never a printf marker.
     message.CFormat = !message.IcuFormat && IsCFormat(*id);
     message.ExtractedComments = ExtractedComments(entry, fonts->Extracted, messages, notes);
+    if (const TTextPlace* place = context ? FindPlace(*context, entry) : nullptr) {
+      message.ExtractedComments += PlaceComment(*place) + "\n";
+      message.References.push_back(place->Picture);
+    }
     message.Comments = fonts->Translator;
     if (translation && translation->Str.empty() && !rec.Str.empty()) {
       message.Comments +=

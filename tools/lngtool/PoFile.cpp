@@ -333,6 +333,10 @@ void TPoFile::Add(const TPoMessage& item) {
   if (!item.ExtractedComments.empty()) {
     po_message_set_extracted_comments(message, item.ExtractedComments.c_str());
   }
+  // A file position without a line number is written as the file alone.
+  for (const std::string& file : item.References) {
+    po_message_add_filepos(message, file.c_str(), static_cast<std::size_t>(-1));
+  }
   if (FAppender == nullptr) {
     // A new iterator stands before the first message; inserting at the end appends.
     FAppender = po_message_iterator(FFile, nullptr);

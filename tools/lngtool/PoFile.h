@@ -24,14 +24,16 @@ struct TPoMessage {
   std::string Id;       // msgid
   std::string Str;      // msgstr
   bool Fuzzy = false;
-  bool CFormat = false;           // flagged "c-format": msgfmt checks its printf markers
-  bool IcuFormat = false;         // flagged "icu-message-format" (written, never read)
-  bool HasPlural = false;         // has a msgid_plural (read, never written)
-  std::string ExtractedComments;  // the "#." lines, joined by line breaks
-  std::string Comments;           // the translator's "# " lines, joined by line breaks
-  std::size_t Line = 0;           // where the message starts in the file; 0 when not read
-  std::size_t StrLine = 0;        // where its msgstr starts; 0 when not read
-  std::string ZeroByteIn;         // "msgstr" (or another keyword) when it holds "\000"
+  bool CFormat = false;                 // flagged "c-format": msgfmt checks its printf markers
+  bool IcuFormat = false;               // flagged "icu-message-format" (written, never read)
+  bool HasPlural = false;               // has a msgid_plural (read, never written)
+  std::string ExtractedComments;        // the "#." lines, joined by line breaks
+  std::string Comments;                 // the translator's "# " lines, joined by line breaks
+  std::vector<std::string> References;  // the "#:" lines' files, without line numbers
+                                        // (written, never read)
+  std::size_t Line = 0;                 // where the message starts in the file; 0 when not read
+  std::size_t StrLine = 0;              // where its msgstr starts; 0 when not read
+  std::string ZeroByteIn;               // "msgstr" (or another keyword) when it holds "\000"
 };
 
 // The first value of a comment line "name: value" in `comments`, the name in any letter case,
