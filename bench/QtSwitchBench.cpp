@@ -78,7 +78,7 @@ constexpr int kPanelHeight = 2 * kCellHeight + 24;
 
 enum class TLayout { Grid = 0, Panels = 1 };
 
-struct TFontSpec {
+struct TBenchFont {
   const char* Name;
   std::uint16_t Size;
   TFontStyles Style;
@@ -88,7 +88,7 @@ struct TFontSpec {
 struct TLanguage {
   std::string Name;    // the language file's name, without ".lng"
   std::string Prefix;  // what its translations start with
-  std::vector<TFontSpec> Fonts;
+  std::vector<TBenchFont> Fonts;
 };
 
 const TLanguage kLanguages[] = {
@@ -180,7 +180,7 @@ void WriteLangFile(const TShape& shape, const TLanguage& language) {
   TvLangFileEdit file(std::filesystem::absolute(language.Name + ".lng").string(),
                       TvLangFile::NoLoad);
   file.CaptureLocale();
-  for (const TFontSpec& font : language.Fonts) file.AddFont(font.Name, font.Size, font.Style);
+  for (const TBenchFont& font : language.Fonts) file.AddFont(font.Name, font.Size, font.Style);
   std::uint16_t ident = 0;
   auto add = [&](const std::string& path, std::string text, int font) {
     file.AddPropStr(++ident, kFormName, path, std::move(text), static_cast<std::uint16_t>(font));
@@ -377,9 +377,9 @@ class TQtWindow {
     for (const TLanguage& language : kLanguages) {
       FQmFiles.push_back(QString::fromStdString(WriteQmFile(FShape, language)));
       FFonts.emplace_back();
-      for (const TFontSpec& spec : language.Fonts) {
-        QFont font(spec.Name, spec.Size);
-        font.setBold(spec.Style.Contains(TFontStyle::fsBold));
+      for (const TBenchFont& face : language.Fonts) {
+        QFont font(face.Name, face.Size);
+        font.setBold(face.Style.Contains(TFontStyle::fsBold));
         FFonts.back().push_back(font);
       }
     }
