@@ -9,6 +9,7 @@
 #include "langfile/LangFile.h"
 #include "langfile/LangFileNameToPath.h"
 #include "platform/runtime/Exceptions.h"
+#include "platform/runtime/WorkingDirectory.h"
 #include "vessa/LangState.h"
 
 namespace vessa {
@@ -17,24 +18,6 @@ namespace {
 
 // The mark a pseudo language opens each text with.
 constexpr std::string_view kPseudoMark = "\u27e6";
-
-// Makes a directory the working directory for the guard's lifetime.
-class TWorkingDirectory {
- public:
-  explicit TWorkingDirectory(const std::filesystem::path& directory)
-      : FPrevious(std::filesystem::current_path()) {
-    std::filesystem::current_path(directory);
-  }
-  ~TWorkingDirectory() {
-    std::error_code ignored;
-    std::filesystem::current_path(FPrevious, ignored);
-  }
-  TWorkingDirectory(const TWorkingDirectory&) = delete;
-  TWorkingDirectory& operator=(const TWorkingDirectory&) = delete;
-
- private:
-  std::filesystem::path FPrevious;
-};
 
 // Shows hidden windows off the screen for the guard's lifetime.
 class TShownWindows {

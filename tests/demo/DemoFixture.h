@@ -20,8 +20,8 @@
 #include "langfile/LangFile.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/runtime/FormatSettings.h"
+#include "platform/runtime/WorkingDirectory.h"
 #include "tests/support/TemporaryDirectory.h"
-#include "tests/support/WorkingDirectory.h"
 
 namespace vessa::demo_test {
 
@@ -44,8 +44,6 @@ void ExpectFormsShow(const std::string& language);
 // Which of the three language items carry a check mark, as "english russian ukrainian"
 // with "-" for an item without one: "X - -".
 std::string CheckMarks();
-
-using test::TWorkingDirectory;
 
 class DemoFixture : public ::testing::Test {
  protected:

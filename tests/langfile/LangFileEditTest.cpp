@@ -211,7 +211,7 @@ TEST(LangFileEditWriteTest, ValuesTheFormatCannotHoldAreRefused) {
 class LangFileEditDiskTest : public ::testing::Test {
  protected:
   test::TTemporaryDirectory FDir{"langfile"};
-  test::TWorkingDirectory FHere{FDir.Path()};
+  TWorkingDirectory FHere{FDir.Path()};
 };
 
 TEST_F(LangFileEditDiskTest, SaveWritesTheFileAndSetsOffsetsAndState) {

@@ -28,7 +28,7 @@ void ExpectPaths(std::initializer_list<TNameCase> cases) {
 
 TEST(LangFileNameToPathTest, NamesWithoutFiles) {
   const test::TTemporaryDirectory dir("langfile");
-  test::TWorkingDirectory cwd(dir.Path());
+  TWorkingDirectory cwd(dir.Path());
   ExpectPaths({
       {"English", "<cwd>/english.lng"},
       {"Russian.LNG", "<cwd>/russian.lng"},
@@ -46,7 +46,7 @@ TEST(LangFileNameToPathTest, NamesWithoutFiles) {
 
 TEST(LangFileNameToPathTest, FileNameMatchesAnEntryWhateverItsLetterCase) {
   const test::TTemporaryDirectory dir("langfile");
-  test::TWorkingDirectory cwd(dir.Path());
+  TWorkingDirectory cwd(dir.Path());
   fs::create_directories("Lang/Sub");
   for (const char* file : {"English.lng", "Русский.lng", "Lang/Sub/German.lng", "both.lng",
                            "Both.lng", "MIXED.lng", "Mixed.lng", "Upper.LNG"}) {
@@ -72,7 +72,7 @@ TEST(LangFileNameToPathTest, FileNameMatchesAnEntryWhateverItsLetterCase) {
 
 TEST(LangFileNameToPathTest, LanguageLoadsItsFileWhateverItsLetterCaseAndLeavesNoStrayFile) {
   const test::TTemporaryDirectory dir("langfile");
-  test::TWorkingDirectory cwd(dir.Path());
+  TWorkingDirectory cwd(dir.Path());
   TvLangFileEdit written(dir.File("German.lng"), TvLangFile::NoLoad);
   test::FillSample(written);
   written.Save();

@@ -50,7 +50,7 @@ TBytes WithIdents(const std::vector<std::pair<std::uint16_t, std::string>>& iden
 class LangFileDiskTest : public ::testing::Test {
  protected:
   test::TTemporaryDirectory FDir{"langfile"};
-  test::TWorkingDirectory FHere{FDir.Path()};
+  TWorkingDirectory FHere{FDir.Path()};
 };
 
 TEST_F(LangFileDiskTest, MissingLanguageCreatesEmptyFileInCurrentDirectory) {

@@ -13,9 +13,9 @@
 
 #include "langfile/LangFileEdit.h"
 #include "platform/runtime/Concat.h"
+#include "platform/runtime/WorkingDirectory.h"
 #include "tests/support/SampleHeader.h"
 #include "tests/support/TemporaryDirectory.h"
-#include "tests/support/WorkingDirectory.h"
 
 namespace vessa::test {
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "langfile/LangFileEdit.h"
+#include "platform/runtime/WorkingDirectory.h"
 #include "tests/support/TemporaryDirectory.h"
-#include "tests/support/WorkingDirectory.h"
 #include "vessa/LangState.h"
 
 namespace vessa::qt_test {
@@ -61,7 +61,7 @@ class QtLocaliserFixture : public ::testing::Test {
 
   QLocale FSavedLocale;
   test::TTemporaryDirectory FDir{"vessa-qt"};
-  test::TWorkingDirectory FWorkingDirectory{FDir.Path()};
+  TWorkingDirectory FWorkingDirectory{FDir.Path()};
   TVessaModuleScope FModule;
 };
 

@@ -16,8 +16,8 @@
 #include "platform/classes/Component.h"
 #include "platform/controls/Application.h"
 #include "platform/runtime/FormatSettings.h"
+#include "platform/runtime/WorkingDirectory.h"
 #include "tests/support/TemporaryDirectory.h"
-#include "tests/support/WorkingDirectory.h"
 #include "tests/vessa/TestComponents.h"
 #include "vessa/LangState.h"
 
@@ -56,8 +56,6 @@ struct TLangContent {
 void WriteLangFile(const std::string& fileName, const TLangContent& content);
 // Writes bytes that no language file begins with.
 void WriteBrokenFile(const std::string& fileName);
-
-using test::TWorkingDirectory;
 
 // Runs `action` and expects it to raise E with exactly `message`.
 template <class E, class F>

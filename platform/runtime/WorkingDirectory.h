@@ -1,11 +1,12 @@
 #pragma once
 
-// Test support: makes a directory the working directory for the guard's lifetime.
+// Makes a directory the working directory for the guard's lifetime: a review run renders
+// windows where their language files are, and tests run in a directory of their own.
 
 #include <filesystem>
 #include <system_error>
 
-namespace vessa::test {
+namespace vessa {
 
 class TWorkingDirectory {
  public:
@@ -25,4 +26,4 @@ class TWorkingDirectory {
   std::filesystem::path FPrevious;
 };
 
-}  // namespace vessa::test
+}  // namespace vessa
