@@ -329,7 +329,8 @@ int TvLangFile::SearchIdent(std::uint16_t ident, int low, int high) const {
 }
 
 int TvLangFile::FindPropIdent(std::string_view key, std::string_view path) {
-  return FProps.Find(key, path) ? FindIdent(FProps.Ident()) : -1;
+  const TvPropList* comp = FProps.FindComp(key);
+  return comp != nullptr ? FindPropIdent(*comp, path) : -1;
 }
 
 TvLangStr& TvLangFile::StrAt(int position) {

@@ -68,6 +68,12 @@ class TvLangFile : public TObject {
   int SearchIdent(std::uint16_t ident, int low, int high) const;
   // Position in Idents of the entry that the property index files (key, path) under, or -1.
   int FindPropIdent(std::string_view key, std::string_view path);
+  // The same for a component's path list, found once with Props().FindComp for all the
+  // texts of a form.
+  int FindPropIdent(const TvPropList& comp, std::string_view path) const {
+    const int ident = comp.IdentOf(path);
+    return ident < 0 ? -1 : FindIdent(static_cast<std::uint16_t>(ident));
+  }
   // Puts the one cursor at `position`, unchecked, and gives it.
   TvLangStr& StrAt(int position);
 

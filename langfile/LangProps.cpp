@@ -28,6 +28,7 @@ int TvLangProps::LocateComp(std::string_view key) const {
 
 int TvLangProps::AddComp(std::string_view key) {
   auto list = std::make_unique<TvPropList>(FFileBytes);
+  ++FGeneration;
   const int index = FComps.Add(std::string(key));
   FComps.PutObject(index, list.release());
   return index;
@@ -61,6 +62,13 @@ bool TvLangProps::Find(std::string_view key, std::string_view path) {
   return FPropIndex != -1;
 }
 
+const TvPropList* TvLangProps::FindComp(std::string_view key) {
+  const int index = LocateComp(key);
+  if (index != FCompIndex) RememberComp(index);
+  FPropIndex = -1;
+  return FCompList;
+}
+
 std::uint16_t TvLangProps::Ident() const {
   if (FCompList == nullptr || FPropIndex == -1) throw Exception("No such property");
   return FCompList->Idents(FPropIndex);
@@ -73,6 +81,7 @@ void TvLangProps::Delete() {
 
 void TvLangProps::Clear(const char* fileBytes) {
   FComps.Clear();
+  ++FGeneration;
   FFileBytes = fileBytes;
   RememberComp(-1);
   FPropIndex = -1;

@@ -31,6 +31,12 @@ class TvLangProps : public TObject {
   void AddFileEntries(std::size_t at, int count);
   // Whether (key, path) is filed. Remembers the component even when only the path is missing.
   bool Find(std::string_view key, std::string_view path);
+  // The path list of `key`, or null when the index has no such component. Remembers the
+  // component, and no path. The list stays valid, and the answer the same, while Generation
+  // stays the same.
+  const TvPropList* FindComp(std::string_view key);
+  // Moves whenever a component is added or the index is emptied.
+  std::uint64_t Generation() const { return FGeneration; }
   // The identifier at the remembered place; raises "No such property" when there is none.
   std::uint16_t Ident() const;
   // Removes the path at the remembered place, or does nothing when there is none. A
@@ -63,6 +69,7 @@ class TvLangProps : public TObject {
   TvPropList* FCompList = nullptr;
   std::string_view FCompKey;
   int FPropIndex = -1;
+  std::uint64_t FGeneration = 0;
 };
 
 }  // namespace vessa

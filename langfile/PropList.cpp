@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <limits>
+#include <span>
 
 #include "langfile/LangFormat.h"
 #include "platform/classes/SortedSearch.h"
@@ -11,7 +12,7 @@ namespace vessa {
 namespace {
 
 // Below this many paths a binary search is as quick as hashing the path.
-constexpr int kLeastHashed = 8;
+constexpr std::size_t kLeastHashed = 8;
 
 }  // namespace
 
@@ -48,21 +49,31 @@ bool TvPropList::Search(std::string_view path, int& index) const {
 
 int TvPropList::IndexOf(std::string_view path) const {
   FileEntriesOnce();
-  if (FHashIndex.empty()) {
-    int index;
-    return Search(path, index) ? index : -1;
-  }
+  int index;
+  return Search(path, index) ? index : -1;
+}
+
+int TvPropList::IdentOf(std::string_view path) const {
+  if (Hashed()) return HashedIdentOf(path);
+  const int index = IndexOf(path);
+  return index == -1 ? -1 : FItems[static_cast<std::size_t>(index)].Ident;
+}
+
+int TvPropList::HashedIdentOf(std::string_view path) const {
   const std::uint64_t hash = AnsiTextHash(path);
   const auto tag = static_cast<std::uint32_t>(hash >> 32);
   const std::size_t mask = FHashIndex.size() - 1;
   // The index is at most half full, so the probe meets an empty slot.
   for (std::size_t s = hash & mask;; s = (s + 1) & mask) {
     const TSlot slot = FHashIndex[s];
-    if (slot.PositionPlusOne == 0) return -1;
+    if (slot.EntryPlusOne == 0) return -1;
     if (slot.Tag != tag) continue;
-    const int index = static_cast<int>(slot.PositionPlusOne) - 1;
-    const std::string_view found = Path(FItems[static_cast<std::size_t>(index)]);
-    if (found == path || AnsiCompareText(found, path) == 0) return index;
+    const char* entry = FFileBytes + (slot.EntryPlusOne - 1);
+    const auto size = static_cast<std::uint8_t>(*entry);
+    const std::string_view found(entry + 1, size);
+    if (found == path || AnsiCompareText(found, path) == 0) {
+      return LangFormat::WordAt(entry + 1 + size);
+    }
   }
 }
 
@@ -92,6 +103,8 @@ void TvPropList::AddFileEntries(std::size_t at, int count) {
   if (count == 0) return;
   FFileEntries.push_back({at, count});
   FFiled.store(false, std::memory_order_release);
+  // A list changed since it was read has no index, and gets none.
+  if (!FChanged) FHashState.store(THashState::Unbuilt, std::memory_order_release);
 }
 
 void TvPropList::FileEntriesLocked() const {
@@ -104,10 +117,12 @@ void TvPropList::FileEntriesLocked() const {
 }
 
 void TvPropList::FileEntries() {
+  // The entries noted since the last filing.
+  const auto unfiled = std::span(FFileEntries).subspan(FFiledEntries);
   std::size_t total = FItems.size();
-  for (const TFileEntries& entries : FFileEntries) total += static_cast<std::size_t>(entries.Count);
+  for (const TFileEntries& entries : unfiled) total += static_cast<std::size_t>(entries.Count);
   FItems.reserve(total);
-  for (const TFileEntries& entries : FFileEntries) {
+  for (const TFileEntries& entries : unfiled) {
     const char* entry = FFileBytes + entries.At;
     for (int i = 0; i < entries.Count; ++i) {
       const auto size = static_cast<std::uint8_t>(*entry);
@@ -116,8 +131,6 @@ void TvPropList::FileEntries() {
       entry += 1 + size + 2;
     }
   }
-  FFileEntries = {};
-  BuildHashIndex();
 }
 
 void TvPropList::FileEntry(std::string_view path, std::uint16_t ident) {
@@ -131,22 +144,63 @@ void TvPropList::FileEntry(std::string_view path, std::uint16_t ident) {
        TItem{static_cast<std::uint32_t>(at), static_cast<std::uint8_t>(path.size()), true, ident});
 }
 
-void TvPropList::BuildHashIndex() {
-  FHashIndex = {};
-  if (FItems.size() < kLeastHashed) return;
-  FHashIndex.resize(std::bit_ceil(FItems.size() * 2));
-  const std::size_t mask = FHashIndex.size() - 1;
-  for (std::size_t i = 0; i < FItems.size(); ++i) {
-    const std::uint64_t hash = AnsiTextHash(Path(FItems[i]));
-    std::size_t s = hash & mask;
-    while (FHashIndex[s].PositionPlusOne != 0) s = (s + 1) & mask;
-    FHashIndex[s] = {static_cast<std::uint32_t>(hash >> 32), static_cast<std::uint32_t>(i + 1)};
+bool TvPropList::BuildHashIndexLocked() const {
+  const std::lock_guard lock(FFiling);
+  THashState state = FHashState.load(std::memory_order_relaxed);
+  // The index changes how the list finds its paths, not which paths it holds.
+  if (state == THashState::Unbuilt) state = const_cast<TvPropList*>(this)->BuildHashIndex();
+  FHashState.store(state, std::memory_order_release);
+  return state == THashState::Built;
+}
+
+TvPropList::THashState TvPropList::BuildHashIndex() {
+  std::size_t total = 0;
+  for (const TFileEntries& entries : FFileEntries) {
+    total += static_cast<std::size_t>(entries.Count);
+    // An entry beyond what a slot's 32 bits reach (a file of over 4 GiB) is found by the
+    // sorted search instead; an entry holds at most 258 bytes.
+    if (entries.At + static_cast<std::size_t>(entries.Count) * 258 >=
+        std::numeric_limits<std::uint32_t>::max()) {
+      return THashState::None;
+    }
   }
+  if (total < kLeastHashed) return THashState::None;
+  FHashIndex.assign(std::bit_ceil(total * 2), TSlot{0, 0});
+  for (const TFileEntries& entries : FFileEntries) {
+    const char* entry = FFileBytes + entries.At;
+    for (int i = 0; i < entries.Count; ++i) {
+      const auto size = static_cast<std::uint8_t>(*entry);
+      HashEntry(entry, std::string_view(entry + 1, size));
+      entry += 1 + size + 2;
+    }
+  }
+  return THashState::Built;
+}
+
+void TvPropList::HashEntry(const char* entry, std::string_view path) {
+  const std::uint64_t hash = AnsiTextHash(path);
+  const auto tag = static_cast<std::uint32_t>(hash >> 32);
+  const auto entryPlusOne = static_cast<std::uint32_t>(entry - FFileBytes + 1);
+  const std::size_t mask = FHashIndex.size() - 1;
+  std::size_t s = hash & mask;
+  for (; FHashIndex[s].EntryPlusOne != 0; s = (s + 1) & mask) {
+    if (FHashIndex[s].Tag != tag) continue;
+    const char* other = FFileBytes + (FHashIndex[s].EntryPlusOne - 1);
+    const std::string_view otherPath(other + 1, static_cast<std::uint8_t>(*other));
+    // A damaged file's repeat of a path (in any letter case): filing keeps the first path's
+    // text with the later identifier, so the later entry answers.
+    if (AnsiCompareText(otherPath, path) == 0) break;
+  }
+  FHashIndex[s] = {tag, entryPlusOne};
 }
 
 void TvPropList::PrepareChange() {
   FileEntriesOnce();
+  FChanged = true;
+  FHashState.store(THashState::None, std::memory_order_relaxed);
   FHashIndex = {};
+  FFileEntries = {};
+  FFiledEntries = 0;
 }
 
 void TvPropList::Delete(int index) {

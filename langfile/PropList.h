@@ -6,7 +6,9 @@
 //
 // Loading only notes where a component's entries stand in the file; they are filed when the
 // list is first read, so that a program pays only for the forms it shows. A list read from a
-// file is also indexed by hash, until its first change, for the look-ups of a form's walk.
+// file is also indexed by hash, until its first change, for the look-ups of a form's walk
+// (IdentOf): the index is built from the file's entries where they stand, at the first such
+// look-up, without filing them.
 
 #include <atomic>
 #include <cstdint>
@@ -34,9 +36,12 @@ class TvPropList : public TObject {
   std::uint16_t Idents(int index) const;
   // Binary search: true with `index` at the match, or false with `index` where `path` goes.
   bool Find(std::string_view path, int& index) const;
-  // The position of `path` (in any letter case), or -1: what Find gives, found by hash when
-  // the list has its index.
+  // The position of `path` (in any letter case), or -1: what Find gives.
   int IndexOf(std::string_view path) const;
+  // The identifier filed with `path` (in any letter case), or -1: what Idents gives at
+  // IndexOf. A list read from a file and not changed since answers by hash, without filing
+  // its entries.
+  int IdentOf(std::string_view path) const;
   // Files `path` under `ident`: a new path goes to its place, a present one (in any letter
   // case) keeps its text and takes the new identifier. Gives the path's position.
   int Add(std::string_view path, std::uint16_t ident);
@@ -58,12 +63,14 @@ class TvPropList : public TObject {
     std::size_t At;
     int Count;
   };
-  // A slot of the hash index: the upper half of the path's AnsiTextHash and its position
-  // plus one; 0 marks an empty slot.
+  // A slot of the hash index: the upper half of the path's AnsiTextHash and the offset in the
+  // file bytes of its entry (length byte, path, identifier) plus one; 0 marks an empty slot.
   struct TSlot {
     std::uint32_t Tag;
-    std::uint32_t PositionPlusOne;
+    std::uint32_t EntryPlusOne;
   };
+  // Whether the hash index is there to answer IdentOf.
+  enum class THashState : std::uint8_t { Unbuilt, Built, None };
 
   std::string_view Path(const TItem& item) const;
   const TItem& Item(int index) const;
@@ -78,18 +85,34 @@ class TvPropList : public TObject {
   void FileEntriesLocked() const;
   void FileEntries();
   void FileEntry(std::string_view path, std::uint16_t ident);
-  void BuildHashIndex();
-  // Before a change: the entries are filed, and the hash index goes.
+  // Whether IdentOf may answer by hash: the index is built once, for whichever reader comes
+  // first, while the list is as the file holds it.
+  bool Hashed() const {
+    const THashState state = FHashState.load(std::memory_order_acquire);
+    return state == THashState::Built || (state == THashState::Unbuilt && BuildHashIndexLocked());
+  }
+  bool BuildHashIndexLocked() const;
+  // Gives the state the index is left in.
+  THashState BuildHashIndex();
+  // Files the file entry at `entry`, whose path is `path`, in the hash index.
+  void HashEntry(const char* entry, std::string_view path);
+  // The identifier of the entry of the hash index whose path is `path`, or -1.
+  int HashedIdentOf(std::string_view path) const;
+  // Before a change: the entries are filed, and the hash index goes for good.
   void PrepareChange();
 
   std::vector<TItem> FItems;
   const char* FFileBytes;
   // The paths added other than from the file; a deleted one's slot stays, emptied.
   std::vector<std::string> FOwnedPaths;
+  // Where the file's entries stand; kept after filing, for the hash index, until a change.
   std::vector<TFileEntries> FFileEntries;
-  std::vector<TSlot> FHashIndex;  // empty when there is none; a power of two slots
+  std::size_t FFiledEntries = 0;  // how many of FFileEntries are filed
+  bool FChanged = false;          // by Add or Delete
+  std::vector<TSlot> FHashIndex;  // a power of two slots while Built
   mutable std::atomic<bool> FFiled{true};
-  mutable std::mutex FFiling;
+  mutable std::atomic<THashState> FHashState{THashState::Unbuilt};
+  mutable std::mutex FFiling;  // for filing and for building the hash index
 };
 
 }  // namespace vessa

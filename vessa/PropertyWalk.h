@@ -36,6 +36,8 @@
 namespace vessa {
 
 struct TClassWalk;
+struct TClassWalkProp;
+class TTextSite;
 
 // True when Obj is a string list whose property name, the last segment of Path, is not in
 // StrListNames (compared without regard to letter case).
@@ -69,25 +71,41 @@ class TPropertyWalk {
  private:
   TPropertyWalk(TWalkMode mode, TComponent& form, bool designing);
 
+  // A string list whose holder the walk did not pass on: the last segment of its path names
+  // it.
+  static constexpr TNameRules::TSlot kHeldAsLastSegment = UINT32_MAX;
+
   // Visits Obj, whose own path is Path, and everything below it. Path is the walk's one
   // buffer: the walk below Obj extends it and leaves it as it found it.
   void Walk(TPersistent* Obj, std::string& Path);
-  // Visits what Obj, of the class `Class` describes, holds besides its published properties:
-  // owned components, collection items, or the string list itself.
-  void WalkChildren(TPersistent* Obj, std::string& Path, const TClassWalk& Class);
+  // The same for Obj of the class `Class` describes. HeldAs is the string-list slot of the
+  // property that holds Obj, or kHeldAsLastSegment.
+  void WalkObject(TPersistent& Obj, const TClassWalk& Class, std::string& Path,
+                  TNameRules::TSlot HeldAs);
+  // Visits what Obj holds besides its published properties: owned components, collection
+  // items, or the string list itself.
+  void WalkChildren(TPersistent& Obj, std::string& Path, const TClassWalk& Class,
+                    TNameRules::TSlot HeldAs);
   // Walks the object that the class-typed property Prop of Obj holds, unless it is a
   // component; every failure inside is absorbed.
-  void WalkNested(TPersistent& Obj, std::string& Path, const TPropInfo& Prop);
+  void WalkNested(TPersistent& Obj, std::string& Path, const TClassWalkProp& Prop);
+  // Whether a string list at Path, held under the name of HeldAs, is enabled as a whole: what
+  // TTextSite::IsEnabled answers for it.
+  bool IsListEnabled(const std::string& Path, TNameRules::TSlot HeldAs);
+  // Whether an object of `Class` may hold an enabled text: false only for one whose only
+  // texts are its own string properties (a font) when none of them is enabled.
+  bool HasEnabledText(const TClassWalk& Class);
   // Makes the font of Obj's "Font" property FontProp, when it has one, the font that later
   // texts are paired with.
   void EnterFont(TPersistent& Obj, const TPropInfo* FontProp);
 
-  // Does with one enabled text what the pass is for: the string property PropInfo of Obj, or
-  // the string list Obj itself (PropInfo null or ignored).
-  void Visit(TPersistent* Obj, const std::string& Path, const TPropInfo* PropInfo);
-  void TranslateText(TPersistent* Obj, const std::string& Path, const TPropInfo* PropInfo);
-  void CollectText(TPersistent* Obj, const std::string& Path, const TPropInfo* PropInfo);
-  void RemoveText(TPersistent* Obj, const std::string& Path, const TPropInfo* PropInfo);
+  // Does with one enabled text what the pass is for.
+  void Visit(const TTextSite& Site);
+  void TranslateText(const TTextSite& Site);
+  void CollectText(const TTextSite& Site);
+  void RemoveText(const TTextSite& Site);
+  // The form's path list in FFile, found once for all its texts; null when the file has none.
+  const TvPropList* FormPaths();
 
   // The state of one pass.
   TWalkMode FMode;
@@ -97,7 +115,11 @@ class TPropertyWalk {
   const TStrings& FPropNames;  // PropNamesList
   TFont* FFont = nullptr;      // font of the object with a "Font" property entered last; not owned
   std::string FKey;            // the key of the text being translated; one buffer for every text
-  std::shared_ptr<TvLangFile> FFile;      // the language file a translating pass reads
+  std::shared_ptr<TvLangFile> FFile;  // the language file a translating pass reads
+  // The form's path list in FFile, and the file and index generation it was found in.
+  const TvPropList* FFormPaths = nullptr;
+  const TvLangFile* FFormPathsFile = nullptr;
+  std::uint64_t FFormPathsGeneration = 0;
   std::vector<TCapturedText> FCollected;  // the texts a collecting pass met
 };
 
@@ -126,6 +148,10 @@ class TTextSite {
   // itself (PropInfo is then null or ignored). Path is not copied: the site lives within one
   // visit.
   TTextSite(TPersistent* Obj, const std::string& Path, const TPropInfo* PropInfo);
+  // The same, for a walk that knows whether Obj is a string list: `Strings` is Obj as one, or
+  // null when it is none.
+  TTextSite(TPersistent* Obj, const std::string& Path, const TPropInfo* PropInfo,
+            TStrings* Strings);
 
   // The property name the text is filed under: the property's own, "Text" for a string list.
   std::string_view Name() const { return FName; }
@@ -134,6 +160,8 @@ class TTextSite {
   bool IsEnabled() const;
   // The path the text is filed under within its form: Label1.Caption, ListBox1.Items.Text.
   std::string Key() const { return JoinPath(FPath, FName); }
+  // Key, written into `Key`, whose buffer a walk reuses from text to text.
+  void KeyInto(std::string& Key) const;
   // The text as the object holds it now; a string list gives its lines as one text.
   std::string Value() const;
   // Replaces the text; a string list takes its lines from Value.

@@ -101,15 +101,24 @@ class TNameRules {
   bool IsEnabledName(const TStrings& Names, std::string_view Name) {
     return FEnabled.Contains(Names, Name);
   }
+  // The slot of the name a string list is filed under as a whole, kStringListText.
+  TSlot StringListTextSlot() const { return FStringListText; }
   // True when the last segment of Path, the name under which a string list is held, is in
   // StrListNames (compared without regard to letter case).
   bool IsStringListName(const TStrings& StrListNames, std::string_view Path) {
     return FStringLists.Contains(StrListNames, LastSegment(Path));
   }
+  // The slot of a name for the string-list test below.
+  TSlot StringListSlot(std::string_view Name) { return FStringLists.Slot(Name); }
+  // True when the name of `Name`, under which a string list is held, is in StrListNames.
+  bool IsStringListName(const TStrings& StrListNames, TSlot Name) {
+    return FStringLists.Contains(StrListNames, Name);
+  }
 
  private:
   TNameTest FEnabled{kEnabledPrefix};
   TNameTest FStringLists;
+  TSlot FStringListText = FEnabled.Slot(kStringListText);
 };
 
 // Capture's refusals. Identifiers are 16-bit and a new text takes the largest present

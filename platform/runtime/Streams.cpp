@@ -55,8 +55,7 @@ bool IsCreateMode(TFileMode mode) {
 // Why a stream in `mode` cannot take the file `handle` has open, or an empty text when it
 // can: a reader reads regular files and pipes, every other mode regular files only, since
 // opening a pipe for writing makes the stream its own writer and a read would wait forever.
-std::string UnusableKind(int handle, TFileMode mode) {
-  struct stat status {};
+std::string UnusableKind(int handle, TFileMode mode, struct stat& status) {
   if (::fstat(handle, &status) != 0) return SystemErrorText(errno);
   if (S_ISREG(status.st_mode)) return "";
   if (S_ISFIFO(status.st_mode) && mode == TFileMode::OpenRead) return "";
@@ -212,9 +211,13 @@ TFileStream::TFileStream(std::string path, TFileMode mode) : THandleStream(std::
   // that nothing writes to thus reads as empty at once.
   FHandle = ::open(FFileName.c_str(), OpenFlags(mode) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
   if (FHandle < 0) Refuse(FHandle, FFileName, mode, errno);
-  const std::string refusal = UnusableKind(FHandle, mode);
+  struct stat status {};
+  const std::string refusal = UnusableKind(FHandle, mode, status);
   if (!refusal.empty()) Refuse(FHandle, FFileName, mode, refusal);
-  ::fcntl(FHandle, F_SETFL, ::fcntl(FHandle, F_GETFL) & ~O_NONBLOCK);
+  // A regular file reads and writes alike whether or not it blocks (the system ignores the
+  // flag there), so only a pipe needs it taken away.
+  const bool regular = S_ISREG(status.st_mode);
+  if (!regular) ::fcntl(FHandle, F_SETFL, ::fcntl(FHandle, F_GETFL) & ~O_NONBLOCK);
   if (!Lock(FHandle, mode == TFileMode::OpenRead)) Refuse(FHandle, FFileName, mode, kHeldOpen);
   // Emptied only once the lock is ours: a file that somebody holds is never truncated.
   if (mode == TFileMode::Create && ::ftruncate(FHandle, 0) != 0) {

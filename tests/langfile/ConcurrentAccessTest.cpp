@@ -124,7 +124,8 @@ TEST(ConcurrentAccessTest, ThreadsFirstReadingALoadedFileAllSeeEveryPath) {
       for (int c = 0; c < shared.Props().Comps().Count(); ++c) {
         const TvPropList& list = shared.Props().PropList(c);
         for (int p = 0; p < list.Count(); ++p) {
-          if (list.IndexOf(list.Strings(p)) == p && shared.FindIdent(list.Idents(p)) >= 0) {
+          if (list.IndexOf(list.Strings(p)) == p && shared.FindIdent(list.Idents(p)) >= 0 &&
+              list.IdentOf(list.Strings(p)) == list.Idents(p)) {
             ++found[static_cast<std::size_t>(t)];
           }
         }

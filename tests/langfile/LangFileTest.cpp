@@ -446,6 +446,8 @@ TEST(LangFileReadTest, PropertyLookupOfALoadedFileGivesTheSortedSearchsAnswer) {
     if (c.Ident != -1) {
       EXPECT_EQ(props.Ident(), c.Ident);
     }
+    EXPECT_EQ(list.IdentOf(c.Path), c.Ident);
+    EXPECT_EQ(file->FindPropIdent("form1", c.Path), c.Ident == -1 ? -1 : file->FindIdent(c.Ident));
   }
 
   // A change leaves the hash behind; look-ups still find old and new paths.
@@ -457,6 +459,9 @@ TEST(LangFileReadTest, PropertyLookupOfALoadedFileGivesTheSortedSearchsAnswer) {
   EXPECT_FALSE(props.Find("Form1", "A.Caption"));
   EXPECT_TRUE(props.Find("Form1", "Panel1.Label9.Caption"));
   EXPECT_EQ(props.Ident(), 1);
+  EXPECT_EQ(list.IdentOf("D.CAPTION"), 20);
+  EXPECT_EQ(list.IdentOf("A.Caption"), -1);
+  EXPECT_EQ(list.IdentOf("Panel1.Label9.Caption"), 1);
 }
 
 TEST(LangFileReadTest, PoolStringsStayInsideThePool) {

@@ -118,6 +118,20 @@ TEST_F(PropertyWalkTest, PropertiesAreVisitedInNameOrderWithTheFontBetween) {
   EXPECT_EQ(EventLog(), (std::vector<std::string>{"Probe1.Caption", "Probe1.Font", "Probe1.Hint"}));
 }
 
+// A font's only text is its Name, which is not enabled at first: the walk passes the font by
+// then, and walks it as soon as the name is enabled.
+TEST_F(PropertyWalkTest, ANestedObjectIsWalkedOnlyWhileOneOfItsTextsIsEnabled) {
+  auto* label = Add<TLabel>("Label1");
+  label->Font()->SetName("Tahoma");
+  Translate({.Texts = {{"Form1", "Label1.Font.Name", "Arial"}}});
+  EXPECT_EQ(label->Font()->Name(), "Tahoma");
+
+  PropNamesList->Add("+Name");
+  WriteLangFile("french.lng", {.Texts = {{"Form1", "Label1.Font.Name", "Arial"}}});
+  SetLanguage("french");
+  EXPECT_EQ(label->Font()->Name(), "Arial");
+}
+
 TEST_F(PropertyWalkTest, FontGoesToTheObjectWithAFontEnteredLast) {
   auto* list = Add<TListBox>("ListBox1");
   Add<TMenuItem>("miEnglish");
