@@ -61,4 +61,8 @@ std::string RowPath(std::string_view parentPath, int row) {
   return Numbered(parentPath, "Row", row);
 }
 
+std::string LinePath(std::string_view parentPath, int line) {
+  return Numbered(parentPath, "Line", line);
+}
+
 }  // namespace vessa

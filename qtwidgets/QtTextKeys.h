@@ -12,6 +12,8 @@
 //   what                                  path
 //   a string property of the window       windowTitle
 //   a string property of an object        label.text, actionOpen.shortcut, menuFile.title
+//   element i of a string list property   Line0.choices (the window's own),
+//                                         sizePicker.Line2.choices
 //   QComboBox item i                      comboBox.Item0.text
 //   QListWidget item i                    listWidget.Item0.text, listWidget.Item0.toolTip
 //   QTreeWidget header, column c          treeWidget.Column0.text
@@ -31,11 +33,14 @@
 //
 // A property is any string property (QString) or key sequence (QKeySequence, taken as its
 // text) of the object's class, read and written through its QMetaProperty, that Designer
-// can store; objectName is never a text, since it is the key itself. Whether a text takes
-// part is decided by its last segment, looked up in the localiser's name list by the key
-// rules of vessa/TextKeys.h ("+text" also enables "Text"); "+*" in the list enables every
+// can store; objectName is never a text, since it is the key itself. A string list property
+// (QStringList, typically of a custom widget) gives a text per element, numbered by its
+// position in the list, as uic translates such a list element by element. Whether a text
+// takes part is decided by its last segment, looked up in the localiser's name list by the
+// key rules of vessa/TextKeys.h ("+text" also enables "Text"); "+*" in the list enables every
 // name, and the list NewQtPropNames gives holds just that, so every text uic translates takes
-// part.
+// part. An element's last segment is its property's name, so that name decides for the whole
+// list, and its Line segment meets no item, column or row.
 //
 // Language files written before items were keyed one by one hold a combo box's or list
 // widget's item texts as one text, a line per item, under comboBox.Items.Text. Such a file is
@@ -115,5 +120,8 @@ std::string ItemPath(std::string_view parentPath, int index);
 std::string ColumnPath(std::string_view parentPath, int column);
 // <parent>.Row<row>: a table widget's row header, or the prefix of a cell in that row.
 std::string RowPath(std::string_view parentPath, int row);
+// <parent>.Line<line>: the prefix of element `line` of a string list property of the object
+// at `parentPath`.
+std::string LinePath(std::string_view parentPath, int line);
 
 }  // namespace vessa

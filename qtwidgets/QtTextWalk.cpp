@@ -9,6 +9,7 @@
 #include <QMetaProperty>
 #include <QPointer>
 #include <QSet>
+#include <QStringList>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBox>
@@ -53,6 +54,32 @@ class TPropertyText final : public TQtText {
 
   QObject& FObject;
   const QMetaProperty& FProperty;
+};
+
+// One element of a string list property. Setting it writes the list back through the
+// meta-object with that element replaced (uic's retranslateUi sets the whole list, each
+// element translated on its own); an element the list no longer has is left alone, and an
+// unchanged one writes nothing.
+class TListElementText final : public TQtText {
+ public:
+  TListElementText(QObject& object, const QMetaProperty& property, qsizetype index)
+      : FObject(object), FProperty(property), FIndex(index) {}
+  QString Value() const override {
+    const QStringList list = FProperty.read(&FObject).toStringList();
+    return FIndex < list.size() ? list[FIndex] : QString();
+  }
+  void SetValue(const QString& value) const override {
+    QStringList list = FProperty.read(&FObject).toStringList();
+    if (FIndex >= list.size() || list[FIndex] == value) return;
+    list[FIndex] = value;
+    FProperty.write(&FObject, list);
+  }
+  QObject* FontHolder() const override { return &FObject; }
+
+ private:
+  QObject& FObject;
+  const QMetaProperty& FProperty;
+  qsizetype FIndex;
 };
 
 // One role of an item (of a list, tree or table widget), through a getter and a setter.
@@ -107,9 +134,9 @@ class TSortingPause {
   bool FWasSorting;
 };
 
-// The properties of one class that can hold a text (a QString or a QKeySequence, writable
-// and one Designer can store, objectName apart), in the meta-object's order, each with its
-// name's slot in the enabled-name test.
+// The properties of one class that can hold a text (a QString, a QKeySequence or a
+// QStringList, writable and one Designer can store, objectName apart), in the meta-object's
+// order, each with its name's slot in the enabled-name test.
 struct TClassTexts {
   struct TProperty {
     QMetaProperty Property;
@@ -156,9 +183,14 @@ class TQtTextWalk {
 
   static bool IsTextProperty(const QMetaProperty& property) {
     const int type = property.metaType().id();
-    return (type == QMetaType::QString || type == QMetaType::QKeySequence) &&
+    return (type == QMetaType::QString || type == QMetaType::QKeySequence ||
+            IsStringList(property)) &&
            property.isWritable() && property.isDesignable() &&
            std::string_view(property.name()) != kObjectNameProperty;
+  }
+
+  static bool IsStringList(const QMetaProperty& property) {
+    return property.metaType().id() == QMetaType::QStringList;
   }
 
   const TClassTexts& ClassTexts(const QMetaObject& meta) {
@@ -176,7 +208,21 @@ class TQtTextWalk {
   void Properties(QObject& object, const std::string& path) {
     for (const TClassTexts::TProperty& property : ClassTexts(*object.metaObject()).Properties) {
       if (!FRules.IsEnabled(FNames, property.Name)) continue;
+      if (IsStringList(property.Property)) {
+        ListElements(object, path, property.Property);
+        continue;
+      }
       FVisitor(path, property.Property.name(), TPropertyText(object, property.Property));
+    }
+  }
+
+  // The elements the list holds when the walk meets it, each a text filed under the list's
+  // name (path.Line0.choices).
+  void ListElements(QObject& object, const std::string& path, const QMetaProperty& property) {
+    const qsizetype count = property.read(&object).toStringList().size();
+    for (qsizetype i = 0; i < count; ++i) {
+      FVisitor(LinePath(path, static_cast<int>(i)), property.name(),
+               TListElementText(object, property, i));
     }
   }
 

@@ -13,7 +13,8 @@
 //      objectName apart) whose names are enabled, in the order the classes declare them, base
 //      classes first: the order Designer writes them in and uic's retranslateUi sets them.
 //      The order matters: setting a button's text also sets its shortcut (to the text's
-//      mnemonic), so the text has to come before the shortcut;
+//      mnemonic), so the text has to come before the shortcut. A QStringList property of the
+//      same kind is visited in its place, element by element;
 //   2. the texts that are not properties: items of a combo box, list, tree or table widget,
 //      the tabs of a tab widget's pages and the items of a tool box's pages.
 // While it visits the items of a sorting list, tree or table widget, sorting is off, as

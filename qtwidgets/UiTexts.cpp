@@ -58,6 +58,34 @@ std::optional<TUiString> StringOf(const TXmlElement& holder) {
   return result;
 }
 
+// A <stringlist> property: the texts of its <string>s, in order. What uic and lupdate make of
+// it: notr="true", comment= and extracomment= sit on <stringlist> and hold for every element
+// (both ignore them on the <string>s); retranslateUi sets the whole list, each element
+// translated on its own with the list's comment, and lupdate gives each a message with the
+// list's notes; an empty element is set as QString(), untranslated, and has no message. A
+// notr list is set once in setupUi. uic ignores a <stringlist> in an <attribute>.
+struct TUiStringList {
+  std::string_view Name;  // of the property
+  std::vector<std::string_view> Elements;
+  bool Translated = true;
+  TUiNote Note;
+};
+
+std::optional<TUiStringList> StringListOf(const TXmlElement& holder) {
+  const std::optional<TXmlElement> list = holder.Child("stringlist");
+  if (!list) return std::nullopt;
+  TUiStringList result;
+  result.Name = NameOf(holder);
+  for (const TXmlElement& element : list->Children()) {
+    if (element.Name() == "string") result.Elements.push_back(element.Text());
+  }
+  const std::optional<std::string_view> notr = list->Attribute("notr");
+  result.Translated = !(notr && *notr == "true");
+  result.Note.Comment = list->Attribute("comment").value_or(std::string_view());
+  result.Note.ExtraComment = list->Attribute("extracomment").value_or(std::string_view());
+  return result;
+}
+
 // Every string property among `element`'s children, translated or not, in document order;
 // objectName, which is no text, apart.
 std::vector<TUiString> StringProperties(const TXmlElement& element) {
@@ -156,8 +184,25 @@ class TUiReader {
   // Properties in document order, as Designer writes them and uic sets them.
   void Properties(const TXmlElement& element, const std::string& path,
                   const std::optional<TUiFont>& font) {
-    for (TUiString& string : StringProperties(element)) {
-      AddNamed(path, string.Name, std::move(string), font);
+    for (const TXmlElement& child : element.Children()) {
+      if (child.Name() != "property" || NameOf(child) == kObjectNameProperty) continue;
+      if (std::optional<TUiString> string = StringOf(child)) {
+        AddNamed(path, string->Name, std::move(*string), font);
+      } else if (const std::optional<TUiStringList> list = StringListOf(child)) {
+        ListElements(*list, path, font);
+      }
+    }
+  }
+
+  // Each element of a string list property is a text of its own, numbered by its position
+  // in the list, empty ones included.
+  void ListElements(const TUiStringList& list, const std::string& path,
+                    const std::optional<TUiFont>& font) {
+    for (std::size_t line = 0; line < list.Elements.size(); ++line) {
+      if (list.Elements[line].empty()) continue;
+      AddNamed(LinePath(path, static_cast<int>(line)), list.Name,
+               TUiString{list.Name, std::string(list.Elements[line]), list.Translated, list.Note},
+               font);
     }
   }
 

@@ -5,8 +5,10 @@
 // into a language file. Needs no Qt: lngtool reads forms with expat (qtwidgets/XmlReader.h).
 //
 // A text is every <string> of a <property> or <attribute> that uic translates: every one not
-// marked notr="true", objectName apart. Designer's comment= (which tells equal texts apart)
-// and extracomment= (a note for translators) go with it as its note. Fonts come from the
+// marked notr="true", objectName apart, and every non-empty element of a <stringlist>
+// property not marked notr="true". Designer's comment= (which tells equal texts apart) and
+// extracomment= (a note for translators) go with it as its note; a list's go with each of its
+// elements. Fonts come from the
 // font properties of the form: a text takes the font of the object that holds it (the
 // widget or action whose property it is; for item texts the item view; for tab and tool box
 // texts the tab widget or tool box), or none when that object sets no font. A font sets

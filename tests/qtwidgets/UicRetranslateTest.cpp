@@ -31,6 +31,7 @@
 #include "tests/qtwidgets/QtTestSupport.h"
 #include "ui_AllTexts.h"
 #include "ui_RealShapes.h"
+#include "ui_StringLists.h"
 
 namespace vessa::qt_test {
 namespace {
@@ -57,8 +58,8 @@ class TMarkingTranslator : public QTranslator {
 };
 
 // Every text a window shows, read from the widgets themselves (not through the walk): each
-// named object's string and key sequence properties, and the texts of items, tabs and tool
-// box pages.
+// named object's string, key sequence and string list properties, and the texts of items,
+// tabs and tool box pages.
 using TSnapshot = std::map<std::string, QString>;
 
 void AddItemRoles(TSnapshot& snapshot, const std::string& prefix,
@@ -94,6 +95,11 @@ TSnapshot Snapshot(QObject& window) {
         snapshot[name + "." + property.name()] = value.value<QKeySequence>().toString();
       } else if (property.metaType().id() == QMetaType::QString) {
         snapshot[name + "." + property.name()] = value.toString();
+      } else if (property.metaType().id() == QMetaType::QStringList) {
+        const QStringList list = value.toStringList();
+        for (qsizetype i = 0; i < list.size(); ++i) {
+          snapshot[name + "." + property.name() + "#" + std::to_string(i)] = list[i];
+        }
       }
     }
     if (auto* combo = qobject_cast<QComboBox*>(object)) {
@@ -188,7 +194,7 @@ TUiForm ReadSampleForm(const std::string& form) {
 }
 
 TEST(UicRetranslateTest, CaptureTakesEveryTextLupdateFindsAndNothingElse) {
-  for (const std::string form : {"RealShapes", "AllTexts"}) {
+  for (const std::string form : {"RealShapes", "AllTexts", "StringLists"}) {
     const TUiForm captured = ReadSampleForm(form);
     // lupdate gives equal texts with equal comments one message.
     std::set<TMessage> ours;
@@ -259,6 +265,39 @@ TEST_F(UicSwitchTest, RealShapesSwitchAsRetranslateUiDoes) {
 
 TEST_F(UicSwitchTest, EveryKindOfTextSwitchesAsRetranslateUiDoes) {
   ExpectTheSameSwitchAsRetranslateUi<Ui::AllTexts>("AllTexts");
+}
+
+// Each element of a custom widget's string list property, as uic translates them one by one;
+// an empty element and a list marked notr stay as they are.
+TEST_F(UicSwitchTest, StringListsSwitchAsRetranslateUiDoes) {
+  ExpectTheSameSwitchAsRetranslateUi<Ui::StringLists>("StringLists");
+}
+
+// A list's elements are keyed by their position: an element the file has an entry for but the
+// live list (changed in code) no longer has is not added, and one the file has no entry for
+// stays as it is; the list's name alone decides whether it takes part.
+TEST_F(UicSwitchTest, StringListElementsFollowTheLiveListAndTheEnabledNames) {
+  WriteLanguages(ReadSampleForm("StringLists"), "english", "german");
+  QMainWindow window;
+  Ui::StringLists ui;
+  ui.setupUi(&window);
+  ui.sizes->setChoices({"Small"});
+  ui.units->setChoices({"Metres", "Feet", "Yards"});
+  SetLanguage("english");
+  auto* localiser = new TvQtLocaliser(window);
+  SetLanguage("german");
+  EXPECT_EQ(ui.sizes->choices(), QStringList{"«Small»"});
+  EXPECT_EQ(ui.units->choices(), (QStringList{"«Metres»", "«Feet»", "Yards"}));
+  EXPECT_EQ(ui.sizes->codes(), (QStringList{"S", "M", "L"}));
+  SetLanguage("english");
+  EXPECT_EQ(ui.units->choices(), (QStringList{"Metres", "Feet", "Yards"}));
+
+  localiser->PropNames().Clear();
+  localiser->PropNames().Add("+Hints");
+  SetLanguage("german");
+  EXPECT_EQ(ui.units->hints(), (QStringList{"«Metric»", "«Imperial»"}));
+  EXPECT_EQ(ui.units->choices(), (QStringList{"Metres", "Feet", "Yards"}));
+  EXPECT_EQ(ui.sizes->toolTip(), "Pick a size");
 }
 
 // Not translated texts stay as they are in every language, and a shortcut takes its

@@ -111,9 +111,10 @@ TEST_F(UiTextsTest, KeysEveryKindOfTextOfADesignerForm) {
                            }));
 }
 
-// Every name is enabled at first ("+*"); a list of names takes only those. Texts marked notr
-// and objectName, which is the key itself, are never texts; items, columns and rows are
-// numbered among all of them, notr ones included.
+// Every name is enabled at first ("+*"); a list of names takes only those, a string list's
+// name all of its elements. Texts marked notr and objectName, which is the key itself, are
+// never texts; items, columns and rows are numbered among all of them, notr ones included,
+// and a string list's elements by their position, empty ones included.
 TEST_F(UiTextsTest, TakesEveryTranslatedTextOfTheEnabledNames) {
   const std::string xml = R"(<ui><widget class="QDialog" name="D">
     <widget class="QComboBox" name="combo"><item><property name="text">
@@ -127,16 +128,25 @@ TEST_F(UiTextsTest, TakesEveryTranslatedTextOfTheEnabledNames) {
     <property name="styleSheet"><string notr="true">color: red</string></property>
     <property name="toolTip"><string>T</string></property></widget>
     <widget class="QProgressBar" name="bar"><property name="format"><string>%p%</string>
-    </property></widget></widget></ui>)";
+    </property></widget>
+    <widget class="ChoiceList" name="sizes"><property name="choices"><stringlist>
+    <string>S</string><string></string><string>L</string></stringlist></property>
+    <property name="codes"><stringlist notr="true"><string>s</string></stringlist></property>
+    </widget></widget></ui>)";
   EXPECT_EQ(Listing(Read(xml)),
             (std::vector<std::string>{"combo.Item1.text=A", "tree.Item0.Column1.text=B",
                                       "tree.Item0.Column1.toolTip=C", "label.text=L",
-                                      "label.toolTip=T", "bar.format=%p%"}));
+                                      "label.toolTip=T", "bar.format=%p%", "sizes.Line0.choices=S",
+                                      "sizes.Line2.choices=L"}));
   FNames = std::make_unique<TStringList>();
   FNames->Add("+TEXT");
   EXPECT_EQ(Listing(Read(xml)),
             (std::vector<std::string>{"combo.Item1.text=A", "tree.Item0.Column1.text=B",
                                       "label.text=L"}));
+  FNames->Add("+Choices");
+  FNames->Delete(0);
+  EXPECT_EQ(Listing(Read(xml)),
+            (std::vector<std::string>{"sizes.Line0.choices=S", "sizes.Line2.choices=L"}));
 }
 
 // Designer's comment= and extracomment= go with their texts as notes.
