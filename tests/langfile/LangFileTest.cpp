@@ -464,6 +464,33 @@ TEST(LangFileReadTest, PropertyLookupOfALoadedFileGivesTheSortedSearchsAnswer) {
   EXPECT_EQ(list.IdentOf("Panel1.Label9.Caption"), 1);
 }
 
+// A damaged file that lists a component twice: both lists of paths are the component's, and a
+// path in both answers with the later identifier, by hash as by the sorted search.
+TEST(LangFileReadTest, PropertyLookupOfARepeatedComponentGivesTheSortedSearchsAnswer) {
+  TByteBuilder b = FileStart();
+  b.Word(2).Str("Form1").Word(8);
+  for (int i = 0; i < 8; ++i) {
+    b.Str("Label" + std::to_string(i) + ".Caption").Word(static_cast<std::uint16_t>(i + 1));
+  }
+  b.Str("FORM1").Word(2).Str("Label3.CAPTION").Word(20).Str("Other.Caption").Word(21);
+  b.Word(0);
+  auto file = Parse(b.Bytes());
+  const TvPropList* list = file->Props().FindComp("form1");
+  ASSERT_NE(list, nullptr);
+
+  const struct {
+    std::string Path;
+    int Ident;
+  } cases[] = {
+      {"label3.caption", 20}, {"Label7.Caption", 8}, {"OTHER.caption", 21}, {"Label9.Caption", -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Path);
+    EXPECT_EQ(list->IdentOf(c.Path), c.Ident);
+    int sorted = -1;
+    EXPECT_EQ(list->Find(c.Path, sorted) ? list->Idents(sorted) : -1, c.Ident);
+  }
+}
+
 TEST(LangFileReadTest, PoolStringsStayInsideThePool) {
   struct Case {
     std::string Name;
