@@ -33,6 +33,8 @@ void ExerciseLookups(TvLangFile& file) {
     for (int p = 0; p < paths.Count(); ++p) {
       const std::string path(paths.Strings(p));
       Check(file.Props().Find(key, path));
+      // The look-up by hash of the file's entries answers as the sorted filing does.
+      Check(paths.IdentOf(path) == paths.Idents(p));
       const int position = file.FindPropIdent(key, path);
       if (position >= 0) (void)file.StrAt(position).Str();
     }
