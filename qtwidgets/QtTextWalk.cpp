@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
-#include <QHash>
 #include <QKeySequence>
 #include <QListWidget>
 #include <QMetaProperty>
@@ -16,6 +15,7 @@
 #include <QTreeWidget>
 #include <QWidget>
 #include <iterator>
+#include <unordered_map>
 #include <vector>
 
 #include "qtwidgets/QtTextKeys.h"
@@ -145,10 +145,30 @@ struct TClassTexts {
   std::vector<TProperty> Properties;
 };
 
+}  // namespace
+
+// What a walker keeps between walks: each class's text properties, found once through its
+// meta-object, with their names' slots in the enabled-name test, which follows the name list
+// as it is at each look. Meta-objects are keyed by address, which stays theirs while their
+// class's code is loaded, so for as long as any object of the class can be walked. A handler
+// that a text's setter calls may start a walk of its own with the same walker (a language set
+// in the middle of a pass), so entries stay where they are while others are added.
+struct TQtTextWalker::TClasses {
+  TQtNameRules Rules;
+  std::unordered_map<const QMetaObject*, TClassTexts> Texts;
+};
+
+namespace {
+
 class TQtTextWalk {
  public:
-  TQtTextWalk(QObject& window, const TStrings& names, const TQtTextVisitor& visitor)
-      : FWindow(window), FNames(names), FVisitor(visitor) {}
+  TQtTextWalk(QObject& window, const TStrings& names, const TQtTextVisitor& visitor,
+              TQtTextWalker::TClasses& classes)
+      : FWindow(window),
+        FNames(names),
+        FVisitor(visitor),
+        FRules(classes.Rules),
+        FClasses(classes.Texts) {}
 
   void Run() {
     if (!IsKeyedName(FWindow.objectName().toStdString())) return;
@@ -195,14 +215,14 @@ class TQtTextWalk {
 
   const TClassTexts& ClassTexts(const QMetaObject& meta) {
     auto found = FClasses.find(&meta);
-    if (found != FClasses.end()) return *found;
+    if (found != FClasses.end()) return found->second;
     TClassTexts texts;
     for (int i = 0; i < meta.propertyCount(); ++i) {
       const QMetaProperty property = meta.property(i);
       if (!IsTextProperty(property)) continue;
       texts.Properties.push_back({property, FRules.Slot(property.name())});
     }
-    return *FClasses.insert(&meta, std::move(texts));
+    return FClasses.emplace(&meta, std::move(texts)).first->second;
   }
 
   void Properties(QObject& object, const std::string& path) {
@@ -354,15 +374,23 @@ class TQtTextWalk {
   QObject& FWindow;
   const TStrings& FNames;
   const TQtTextVisitor& FVisitor;
-  TQtNameRules FRules;
-  QHash<const QMetaObject*, TClassTexts> FClasses;  // built once per walk
+  TQtNameRules& FRules;
+  std::unordered_map<const QMetaObject*, TClassTexts>& FClasses;
   QSet<const QAction*> FOutsideActions;
 };
 
 }  // namespace
 
+TQtTextWalker::TQtTextWalker() : FClasses(std::make_unique<TClasses>()) {}
+
+TQtTextWalker::~TQtTextWalker() = default;
+
+void TQtTextWalker::Walk(QObject& window, const TStrings& names, const TQtTextVisitor& visitor) {
+  TQtTextWalk(window, names, visitor, *FClasses).Run();
+}
+
 void WalkQtTexts(QObject& window, const TStrings& names, const TQtTextVisitor& visitor) {
-  TQtTextWalk(window, names, visitor).Run();
+  TQtTextWalker().Walk(window, names, visitor);
 }
 
 }  // namespace vessa
