@@ -6,13 +6,11 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <unordered_set>
 
 #include "langfile/LangFile.h"
 #include "platform/backends/qt/QtFont.h"
 #include "platform/backends/qt/QtHandleLoop.h"
 #include "platform/classes/StringList.h"
-#include "platform/runtime/Text.h"
 #include "qtwidgets/QtLanguageLocale.h"
 #include "qtwidgets/QtTextKeys.h"
 #include "qtwidgets/QtTextWalk.h"
@@ -72,44 +70,6 @@ class TOldItemLines {
   TvLangFile& FFile;
   std::string FKey;
   std::map<std::string, std::unique_ptr<TLines>> FLines;  // none: no such text
-};
-
-// The object paths and names of the texts the file holds for one window, as hashes that are
-// equal wherever the file's own look-up finds paths equal (letter case aside). Most texts a
-// walk visits (a tool tip no widget has, the items' other roles, every property of a layout)
-// have no entry; a text whose object or name the file never mentions is not looked up.
-class TFiledTexts {
- public:
-  TFiledTexts(TvLangFile& file, std::string_view key) {
-    int form;
-    if (!file.Props().Comps().Find(key, form)) return;
-    const TvPropList& paths = file.Props().PropList(form);
-    for (int i = 0; i < paths.Count(); ++i) {
-      // A name holds no dot, so the last one parts a text's path into object and name.
-      const std::string_view path = paths.Strings(i);
-      const std::size_t dot = path.rfind('.');
-      FObjects.insert(AnsiTextHash(dot == std::string_view::npos ? "" : path.substr(0, dot)));
-      FNames.insert(AnsiTextHash(path.substr(dot + 1)));
-    }
-  }
-
-  // False when the file has surely no entry for the text `name` of the object at `prefix`.
-  // A walk visits an object's texts one after another, so the object's answer is kept.
-  bool MayHold(const std::string& prefix, std::string_view name) {
-    if (prefix != FLastPrefix || !FLastKnown) {
-      FLastPrefix = prefix;
-      FLastObjectFiled = FObjects.contains(AnsiTextHash(prefix));
-      FLastKnown = true;
-    }
-    return FLastObjectFiled && FNames.contains(AnsiTextHash(name));
-  }
-
- private:
-  std::unordered_set<std::uint64_t> FObjects;
-  std::unordered_set<std::uint64_t> FNames;
-  std::string FLastPrefix;
-  bool FLastKnown = false;
-  bool FLastObjectFiled = false;
 };
 
 // Replaces a text with the entry at `position` of the file's identifier table and applies
@@ -173,16 +133,12 @@ void TvQtLocaliser::Translate() {
   const std::string key = FWindow.objectName().toStdString();
   std::string path;  // one buffer for every text's path
   TOldItemLines oldItems(file, key);
-  TFiledTexts filed(file, key);
   FWalker.Walk(FWindow, *FPropNames,
                [&](const std::string& prefix, std::string_view name, const TQtText& text) {
                  if (held != SharedLangFile) return;
-                 int position = -1;
-                 if (filed.MayHold(prefix, name)) {
-                   path = prefix;
-                   AppendPath(path, name);
-                   position = file.FindPropIdent(key, path);
-                 }
+                 path = prefix;
+                 AppendPath(path, name);
+                 const int position = file.FindPropIdent(key, path);
                  if (position >= 0) {
                    TranslateText(file, position, text);
                  } else if (const std::optional<TItemLine> old = OldItemLine(prefix, name)) {

@@ -6,7 +6,6 @@
 #include <QKeySequence>
 #include <QListWidget>
 #include <QMetaProperty>
-#include <QPointer>
 #include <QSet>
 #include <QStringList>
 #include <QTabWidget>
@@ -186,11 +185,18 @@ class TQtTextWalk {
     PageTexts(object);
     if (auto* widget = qobject_cast<QWidget*>(&object)) OutsideActions(*widget);
     // A text can make its widget create or drop inner objects (a label showing rich text
-    // gets a text control), so the walk goes over a guarded copy of the children.
-    std::vector<QPointer<QObject>> children(object.children().begin(), object.children().end());
-    for (const QPointer<QObject>& child : children) {
-      if (child != nullptr && !IsDialog(*child)) Walk(*child, false);
+    // gets a text control), so the walk goes over the children as they were when it came.
+    const QObjectList children = object.children();
+    for (QObject* child : children) {
+      if (IsStillChild(object, children, child) && !IsDialog(*child)) Walk(*child, false);
     }
+  }
+
+  // Whether `child`, one of `before` (a copy of the parent's children), is still a child: the
+  // copy shares the parent's list until the list changes, so while they share, every one is.
+  static bool IsStillChild(const QObject& parent, const QObjectList& before, QObject* child) {
+    const QObjectList& now = parent.children();
+    return now.constData() == before.constData() || now.contains(child);
   }
 
   // A dialog is a window of its own, keyed by its own name, even when its parent is this
