@@ -255,7 +255,10 @@ class TQtTextWalk {
     auto found = FClasses.find(&meta);
     if (found != FClasses.end()) return found->second;
     TClassTexts texts;
-    for (int i = 0; i < meta.propertyCount(); ++i) {
+    // A class's properties are its base class's, then its own: only its own are asked about.
+    if (const QMetaObject* base = meta.superClass())
+      texts.Properties = ClassTexts(*base).Properties;
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
       const QMetaProperty property = meta.property(i);
       if (const std::optional<TClassTexts::TValue> value = TextValueOf(property)) {
         texts.Properties.push_back({property, FRules.Slot(property.name()), *value});
