@@ -96,7 +96,8 @@ class TRoleText final : public TQtText {
   Set FSet;
 };
 
-// A page text of a tab widget or tool box, by the page's index.
+// A page text of a tab widget or tool box, by the page's index. A tab widget lays its tab bar
+// out again for any text it is given, the one it shows too, so an unchanged text is not set.
 template <class Container>
 class TPageText final : public TQtText {
  public:
@@ -105,7 +106,9 @@ class TPageText final : public TQtText {
   TPageText(Container& container, int index, TGetter get, TSetter set)
       : FContainer(container), FIndex(index), FGet(get), FSet(set) {}
   QString Value() const override { return (FContainer.*FGet)(FIndex); }
-  void SetValue(const QString& value) const override { (FContainer.*FSet)(FIndex, value); }
+  void SetValue(const QString& value) const override {
+    if (Value() != value) (FContainer.*FSet)(FIndex, value);
+  }
   QObject* FontHolder() const override { return &FContainer; }
 
  private:
