@@ -34,6 +34,7 @@
 #include <string>
 
 #include "platform/classes/StringList.h"
+#include "qtwidgets/QtTextWalk.h"
 #include "vessa/Localiser.h"
 
 namespace vessa {
@@ -71,6 +72,7 @@ class TvQtLocaliser : public QObject, public TvLocaliser {
  private:
   QObject& FWindow;
   std::unique_ptr<TStringList> FPropNames;
+  TQtTextWalker FWalker;  // its classes' text properties, found once
 };
 
 }  // namespace vessa

@@ -3,11 +3,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
-#include <QHash>
 #include <QKeySequence>
 #include <QListWidget>
 #include <QMetaProperty>
-#include <QPointer>
 #include <QSet>
 #include <QStringList>
 #include <QTabWidget>
@@ -16,6 +14,8 @@
 #include <QTreeWidget>
 #include <QWidget>
 #include <iterator>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "qtwidgets/QtTextKeys.h"
@@ -33,15 +33,15 @@ static_assert(std::size(kRoles) == kItemRoles.size());
 // taken as its text, which is made from a text as uic makes a translated shortcut.
 class TPropertyText final : public TQtText {
  public:
-  TPropertyText(QObject& object, const QMetaProperty& property)
-      : FObject(object), FProperty(property) {}
+  TPropertyText(QObject& object, const QMetaProperty& property, bool isKeySequence)
+      : FObject(object), FProperty(property), FIsKeySequence(isKeySequence) {}
   QString Value() const override {
     const QVariant value = FProperty.read(&FObject);
-    if (IsKeySequence()) return value.value<QKeySequence>().toString(QKeySequence::NativeText);
+    if (FIsKeySequence) return value.value<QKeySequence>().toString(QKeySequence::NativeText);
     return value.toString();
   }
   void SetValue(const QString& value) const override {
-    if (IsKeySequence()) {
+    if (FIsKeySequence) {
       FProperty.write(&FObject, QVariant::fromValue(QKeySequence(value)));
     } else {
       FProperty.write(&FObject, value);
@@ -50,10 +50,9 @@ class TPropertyText final : public TQtText {
   QObject* FontHolder() const override { return &FObject; }
 
  private:
-  bool IsKeySequence() const { return FProperty.metaType().id() == QMetaType::QKeySequence; }
-
   QObject& FObject;
   const QMetaProperty& FProperty;
+  bool FIsKeySequence;
 };
 
 // One element of a string list property. Setting it writes the list back through the
@@ -97,7 +96,8 @@ class TRoleText final : public TQtText {
   Set FSet;
 };
 
-// A page text of a tab widget or tool box, by the page's index.
+// A page text of a tab widget or tool box, by the page's index. A tab widget lays its tab bar
+// out again for any text it is given, the one it shows too, so an unchanged text is not set.
 template <class Container>
 class TPageText final : public TQtText {
  public:
@@ -106,7 +106,9 @@ class TPageText final : public TQtText {
   TPageText(Container& container, int index, TGetter get, TSetter set)
       : FContainer(container), FIndex(index), FGet(get), FSet(set) {}
   QString Value() const override { return (FContainer.*FGet)(FIndex); }
-  void SetValue(const QString& value) const override { (FContainer.*FSet)(FIndex, value); }
+  void SetValue(const QString& value) const override {
+    if (Value() != value) (FContainer.*FSet)(FIndex, value);
+  }
   QObject* FontHolder() const override { return &FContainer; }
 
  private:
@@ -134,21 +136,67 @@ class TSortingPause {
   bool FWasSorting;
 };
 
-// The properties of one class that can hold a text (a QString, a QKeySequence or a
-// QStringList, writable and one Designer can store, objectName apart), in the meta-object's
-// order, each with its name's slot in the enabled-name test.
+// What the walk needs to know of one class, found once through its meta-object: the
+// properties that can hold a text (a QString, a QKeySequence or a QStringList, writable and
+// one Designer can store, objectName apart) in the meta-object's order, each with its name's
+// slot in the enabled-name test, and which of the classes with texts other than properties,
+// if any, it is.
 struct TClassTexts {
+  enum class TValue { String, KeySequence, StringList };
   struct TProperty {
     QMetaProperty Property;
     TNameRules::TSlot Name;
+    TValue Value;
   };
+  enum class TKind { Plain, ComboBox, ListWidget, TreeWidget, TableWidget, TabWidget, ToolBox };
+
   std::vector<TProperty> Properties;
+  TKind Kind = TKind::Plain;
+  bool IsWidget = false;
+  bool IsDialog = false;
 };
+
+// Those of the walk's classes that have texts other than properties, as qobject_cast would
+// find them, the first that `meta` inherits.
+TClassTexts::TKind KindOf(const QMetaObject& meta) {
+  using TKind = TClassTexts::TKind;
+  constexpr std::pair<const QMetaObject*, TKind> kKinds[] = {
+      {&QComboBox::staticMetaObject, TKind::ComboBox},
+      {&QListWidget::staticMetaObject, TKind::ListWidget},
+      {&QTreeWidget::staticMetaObject, TKind::TreeWidget},
+      {&QTableWidget::staticMetaObject, TKind::TableWidget},
+      {&QTabWidget::staticMetaObject, TKind::TabWidget},
+      {&QToolBox::staticMetaObject, TKind::ToolBox}};
+  for (const auto& [base, kind] : kKinds) {
+    if (meta.inherits(base)) return kind;
+  }
+  return TKind::Plain;
+}
+
+}  // namespace
+
+// What a walker keeps between walks: each class's text properties, found once through its
+// meta-object, with their names' slots in the enabled-name test, which follows the name list
+// as it is at each look. Meta-objects are keyed by address, which stays theirs while their
+// class's code is loaded, so for as long as any object of the class can be walked. A handler
+// that a text's setter calls may start a walk of its own with the same walker (a language set
+// in the middle of a pass), so entries stay where they are while others are added.
+struct TQtTextWalker::TClasses {
+  TQtNameRules Rules;
+  std::unordered_map<const QMetaObject*, TClassTexts> Texts;
+};
+
+namespace {
 
 class TQtTextWalk {
  public:
-  TQtTextWalk(QObject& window, const TStrings& names, const TQtTextVisitor& visitor)
-      : FWindow(window), FNames(names), FVisitor(visitor) {}
+  TQtTextWalk(QObject& window, const TStrings& names, const TQtTextVisitor& visitor,
+              TQtTextWalker::TClasses& classes)
+      : FWindow(window),
+        FNames(names),
+        FVisitor(visitor),
+        FRules(classes.Rules),
+        FClasses(classes.Texts) {}
 
   void Run() {
     if (!IsKeyedName(FWindow.objectName().toStdString())) return;
@@ -157,62 +205,84 @@ class TQtTextWalk {
 
  private:
   void Walk(QObject& object, bool isWindow) {
+    const TClassTexts& texts = ClassTexts(*object.metaObject());
+    // A dialog is a window of its own, keyed by its own name, even when its parent is this
+    // window: it takes a localiser of its own.
+    if (texts.IsDialog && !isWindow) return;
     const std::string name = object.objectName().toStdString();
     if (isWindow || IsKeyedName(name)) {
       const std::string path = ObjectPath(isWindow, name);
-      Properties(object, path);
-      ItemTexts(object, path);
+      Properties(object, path, texts);
+      ItemTexts(object, path, texts.Kind);
     }
-    PageTexts(object);
-    if (auto* widget = qobject_cast<QWidget*>(&object)) OutsideActions(*widget);
+    PageTexts(object, texts.Kind);
+    if (texts.IsWidget) OutsideActions(static_cast<QWidget&>(object));
     // A text can make its widget create or drop inner objects (a label showing rich text
-    // gets a text control), so the walk goes over a guarded copy of the children.
-    std::vector<QPointer<QObject>> children(object.children().begin(), object.children().end());
-    for (const QPointer<QObject>& child : children) {
-      if (child != nullptr && !IsDialog(*child)) Walk(*child, false);
+    // gets a text control), so the walk goes over the children as they were when it came.
+    const QObjectList children = object.children();
+    for (QObject* child : children) {
+      if (IsStillChild(object, children, child)) Walk(*child, false);
     }
   }
 
-  // A dialog is a window of its own, keyed by its own name, even when its parent is this
-  // window: it takes a localiser of its own.
-  static bool IsDialog(const QObject& object) { return qobject_cast<const QDialog*>(&object); }
+  // Whether `child`, one of `before` (a copy of the parent's children), is still a child: the
+  // copy shares the parent's list until the list changes, so while they share, every one is.
+  static bool IsStillChild(const QObject& parent, const QObjectList& before, QObject* child) {
+    const QObjectList& now = parent.children();
+    return now.constData() == before.constData() || now.contains(child);
+  }
 
   void Visit(const std::string& prefix, std::string_view name, const TQtText& text) {
     if (FRules.IsEnabled(FNames, name)) FVisitor(prefix, name, text);
   }
 
-  static bool IsTextProperty(const QMetaProperty& property) {
-    const int type = property.metaType().id();
-    return (type == QMetaType::QString || type == QMetaType::QKeySequence ||
-            IsStringList(property)) &&
-           property.isWritable() && property.isDesignable() &&
-           std::string_view(property.name()) != kObjectNameProperty;
-  }
-
-  static bool IsStringList(const QMetaProperty& property) {
-    return property.metaType().id() == QMetaType::QStringList;
+  // The kind of text `property` holds, or none when it holds none.
+  static std::optional<TClassTexts::TValue> TextValueOf(const QMetaProperty& property) {
+    if (!property.isWritable() || !property.isDesignable() ||
+        std::string_view(property.name()) == kObjectNameProperty) {
+      return std::nullopt;
+    }
+    switch (property.metaType().id()) {
+      case QMetaType::QString:
+        return TClassTexts::TValue::String;
+      case QMetaType::QKeySequence:
+        return TClassTexts::TValue::KeySequence;
+      case QMetaType::QStringList:
+        return TClassTexts::TValue::StringList;
+      default:
+        return std::nullopt;
+    }
   }
 
   const TClassTexts& ClassTexts(const QMetaObject& meta) {
     auto found = FClasses.find(&meta);
-    if (found != FClasses.end()) return *found;
+    if (found != FClasses.end()) return found->second;
     TClassTexts texts;
-    for (int i = 0; i < meta.propertyCount(); ++i) {
+    // A class's properties are its base class's, then its own: only its own are asked about.
+    if (const QMetaObject* base = meta.superClass())
+      texts.Properties = ClassTexts(*base).Properties;
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
       const QMetaProperty property = meta.property(i);
-      if (!IsTextProperty(property)) continue;
-      texts.Properties.push_back({property, FRules.Slot(property.name())});
+      if (const std::optional<TClassTexts::TValue> value = TextValueOf(property)) {
+        texts.Properties.push_back({property, FRules.Slot(property.name()), *value});
+      }
     }
-    return *FClasses.insert(&meta, std::move(texts));
+    texts.Kind = KindOf(meta);
+    texts.IsWidget = meta.inherits(&QWidget::staticMetaObject);
+    texts.IsDialog = meta.inherits(&QDialog::staticMetaObject);
+    return FClasses.emplace(&meta, std::move(texts)).first->second;
   }
 
-  void Properties(QObject& object, const std::string& path) {
-    for (const TClassTexts::TProperty& property : ClassTexts(*object.metaObject()).Properties) {
+  void Properties(QObject& object, const std::string& path, const TClassTexts& texts) {
+    for (const TClassTexts::TProperty& property : texts.Properties) {
       if (!FRules.IsEnabled(FNames, property.Name)) continue;
-      if (IsStringList(property.Property)) {
+      if (property.Value == TClassTexts::TValue::StringList) {
         ListElements(object, path, property.Property);
         continue;
       }
-      FVisitor(path, property.Property.name(), TPropertyText(object, property.Property));
+      FVisitor(path, property.Property.name(),
+               TPropertyText(object, property.Property,
+                             property.Value == TClassTexts::TValue::KeySequence));
     }
   }
 
@@ -226,21 +296,36 @@ class TQtTextWalk {
     }
   }
 
-  void ItemTexts(QObject& object, const std::string& path) {
-    if (auto* combo = qobject_cast<QComboBox*>(&object)) {
-      for (int i = 0; i < combo->count(); ++i) ComboItem(*combo, path, i);
-    } else if (auto* list = qobject_cast<QListWidget*>(&object)) {
-      TSortingPause<QListWidget> pause(*list);
-      for (int i = 0; i < list->count(); ++i) ListItemRoles(*list, *list->item(i), path, i);
-    } else if (auto* tree = qobject_cast<QTreeWidget*>(&object)) {
-      TSortingPause<QTreeWidget> pause(*tree);
-      if (QTreeWidgetItem* header = tree->headerItem()) TreeColumns(*tree, *header, path);
-      for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        TreeItem(*tree, *tree->topLevelItem(i), ItemPath(path, i));
+  void ItemTexts(QObject& object, const std::string& path, TClassTexts::TKind kind) {
+    switch (kind) {
+      case TClassTexts::TKind::ComboBox: {
+        auto& combo = static_cast<QComboBox&>(object);
+        for (int i = 0; i < combo.count(); ++i) ComboItem(combo, path, i);
+        break;
       }
-    } else if (auto* table = qobject_cast<QTableWidget*>(&object)) {
-      TSortingPause<QTableWidget> pause(*table);
-      TableItems(*table, path);
+      case TClassTexts::TKind::ListWidget: {
+        auto& list = static_cast<QListWidget&>(object);
+        TSortingPause<QListWidget> pause(list);
+        for (int i = 0; i < list.count(); ++i) ListItemRoles(list, *list.item(i), path, i);
+        break;
+      }
+      case TClassTexts::TKind::TreeWidget: {
+        auto& tree = static_cast<QTreeWidget&>(object);
+        TSortingPause<QTreeWidget> pause(tree);
+        if (QTreeWidgetItem* header = tree.headerItem()) TreeColumns(tree, *header, path);
+        for (int i = 0; i < tree.topLevelItemCount(); ++i) {
+          TreeItem(tree, *tree.topLevelItem(i), ItemPath(path, i));
+        }
+        break;
+      }
+      case TClassTexts::TKind::TableWidget: {
+        auto& table = static_cast<QTableWidget&>(object);
+        TSortingPause<QTableWidget> pause(table);
+        TableItems(table, path);
+        break;
+      }
+      default:
+        break;
     }
   }
 
@@ -310,26 +395,28 @@ class TQtTextWalk {
   }
 
   // Tab and tool box texts are keyed by their page, whatever the container is called.
-  void PageTexts(QObject& object) {
-    if (auto* tabs = qobject_cast<QTabWidget*>(&object)) {
-      for (int i = 0; i < tabs->count(); ++i) {
-        const std::string page = tabs->widget(i)->objectName().toStdString();
+  void PageTexts(QObject& object, TClassTexts::TKind kind) {
+    if (kind == TClassTexts::TKind::TabWidget) {
+      auto& tabs = static_cast<QTabWidget&>(object);
+      for (int i = 0; i < tabs.count(); ++i) {
+        const std::string page = tabs.widget(i)->objectName().toStdString();
         if (!IsKeyedName(page)) continue;
         using TTab = TPageText<QTabWidget>;
-        Visit(page, kTabText, TTab(*tabs, i, &QTabWidget::tabText, &QTabWidget::setTabText));
+        Visit(page, kTabText, TTab(tabs, i, &QTabWidget::tabText, &QTabWidget::setTabText));
         Visit(page, kTabToolTip,
-              TTab(*tabs, i, &QTabWidget::tabToolTip, &QTabWidget::setTabToolTip));
+              TTab(tabs, i, &QTabWidget::tabToolTip, &QTabWidget::setTabToolTip));
         Visit(page, kTabWhatsThis,
-              TTab(*tabs, i, &QTabWidget::tabWhatsThis, &QTabWidget::setTabWhatsThis));
+              TTab(tabs, i, &QTabWidget::tabWhatsThis, &QTabWidget::setTabWhatsThis));
       }
-    } else if (auto* box = qobject_cast<QToolBox*>(&object)) {
-      for (int i = 0; i < box->count(); ++i) {
-        const std::string page = box->widget(i)->objectName().toStdString();
+    } else if (kind == TClassTexts::TKind::ToolBox) {
+      auto& box = static_cast<QToolBox&>(object);
+      for (int i = 0; i < box.count(); ++i) {
+        const std::string page = box.widget(i)->objectName().toStdString();
         if (!IsKeyedName(page)) continue;
         using TItem = TPageText<QToolBox>;
-        Visit(page, kToolBoxItemText, TItem(*box, i, &QToolBox::itemText, &QToolBox::setItemText));
+        Visit(page, kToolBoxItemText, TItem(box, i, &QToolBox::itemText, &QToolBox::setItemText));
         Visit(page, kToolBoxItemToolTip,
-              TItem(*box, i, &QToolBox::itemToolTip, &QToolBox::setItemToolTip));
+              TItem(box, i, &QToolBox::itemToolTip, &QToolBox::setItemToolTip));
       }
     }
   }
@@ -354,15 +441,23 @@ class TQtTextWalk {
   QObject& FWindow;
   const TStrings& FNames;
   const TQtTextVisitor& FVisitor;
-  TQtNameRules FRules;
-  QHash<const QMetaObject*, TClassTexts> FClasses;  // built once per walk
+  TQtNameRules& FRules;
+  std::unordered_map<const QMetaObject*, TClassTexts>& FClasses;
   QSet<const QAction*> FOutsideActions;
 };
 
 }  // namespace
 
+TQtTextWalker::TQtTextWalker() : FClasses(std::make_unique<TClasses>()) {}
+
+TQtTextWalker::~TQtTextWalker() = default;
+
+void TQtTextWalker::Walk(QObject& window, const TStrings& names, const TQtTextVisitor& visitor) {
+  TQtTextWalk(window, names, visitor, *FClasses).Run();
+}
+
 void WalkQtTexts(QObject& window, const TStrings& names, const TQtTextVisitor& visitor) {
-  TQtTextWalk(window, names, visitor).Run();
+  TQtTextWalker().Walk(window, names, visitor);
 }
 
 }  // namespace vessa

@@ -23,6 +23,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -54,5 +55,22 @@ using TQtTextVisitor =
 // as it is when the walk meets the text. A window without an objectName has no key, so
 // nothing in it is visited.
 void WalkQtTexts(QObject& window, const TStrings& names, const TQtTextVisitor& visitor);
+
+// Walks as WalkQtTexts does, keeping what it learns about each class (which of its
+// properties are texts) from one walk to the next: for a window walked at every switch.
+class TQtTextWalker {
+ public:
+  TQtTextWalker();
+  ~TQtTextWalker();
+  TQtTextWalker(const TQtTextWalker&) = delete;
+  TQtTextWalker& operator=(const TQtTextWalker&) = delete;
+
+  void Walk(QObject& window, const TStrings& names, const TQtTextVisitor& visitor);
+
+  struct TClasses;
+
+ private:
+  std::unique_ptr<TClasses> FClasses;
+};
 
 }  // namespace vessa

@@ -11,19 +11,20 @@
 //                         translator made and loaded for it
 //   VessaFirstSwitch/F    the same with a TvQtLocaliser, Russian never loaded before
 //   QtRetranslate/F       one retranslateUi of a window shown in English, the Russian
-//                         translator installed: the peer of attaching
+//                         translator installed since: the peer of attaching
 //   VessaAttach/F         attaching a TvQtLocaliser to a window shown in English while the
 //                         language is Russian: it translates the window at once
 //
 // The first switches and the attaching make a window for each measurement; only the switch or
-// the attaching is timed.
+// the attaching is timed. Every figure is the process's CPU time: the offscreen platform
+// paints in this thread, so painting is in it, and other programs on the machine are not.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QTranslator>
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -87,15 +88,22 @@ void Check(benchmark::State& state, TBenchForm& form, bool russian) {
   if (IsRussian(form) != russian) state.SkipWithError("the window was not translated");
 }
 
-// Times `step` alone; `prepare` runs before it, untimed.
+// The CPU time the process has used, in seconds: the clock of every figure here, as in the
+// framework's benchmarks, so that other programs on a busy machine do not count.
+double ProcessSeconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Times `step` alone, in CPU time; `prepare` runs before it, untimed.
 template <class Prepare, class Step>
 void TimeEach(benchmark::State& state, Prepare prepare, Step step) {
   for (auto _ : state) {
     auto prepared = prepare();
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ProcessSeconds();
     step(prepared);
-    state.SetIterationTime(
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    state.SetIterationTime(ProcessSeconds() - start);
   }
 }
 
@@ -172,12 +180,22 @@ void VessaFirstSwitch(benchmark::State& state, const TBenchFormKind& kind) {
       });
 }
 
+// The window is made and shown in English before the translator is installed: made with it,
+// setupUi's own retranslateUi would already show Russian, and the timed one would change
+// nothing (Qt's setters return at once when given the text a widget has).
 void QtRetranslate(benchmark::State& state, const TBenchFormKind& kind) {
   QTranslator translator;
   if (!translator.load(kind.Qm)) state.SkipWithError("cannot load the .qm file");
-  QCoreApplication::installTranslator(&translator);
   TimeEach(
-      state, [&] { return ShownForm(kind); },
+      state,
+      [&] {
+        QCoreApplication::removeTranslator(&translator);
+        std::unique_ptr<TBenchForm> form = ShownForm(kind);
+        QCoreApplication::installTranslator(&translator);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        Check(state, *form, false);
+        return form;
+      },
       [&](auto& form) {
         form->Retranslate();
         Check(state, *form, true);
@@ -211,7 +229,7 @@ void Register(const TBenchFormKind& kind, const std::filesystem::path& dir) {
                                    bench(state, kind);
                                  })
         ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
+        ->MeasureProcessCPUTime();
   }
   // A window made for each measurement: few of them for the largest forms.
   for (const auto& [name, bench] : once) {

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -198,6 +199,34 @@ TEST_F(QtLocaliserTest, AHandlerThatSetsAnotherLanguageMidPassLeavesTheNewLangua
   EXPECT_EQ(main.Label->text(), "Надпись");
   EXPECT_EQ(main.Menu->title(), "Файл");
   EXPECT_EQ(main.Action->text(), "Выход");
+}
+
+// A text's change may drop or add objects of the window (here a handler does both): the pass
+// goes on over the objects as they were when it met them, less the dropped ones.
+TEST_F(QtLocaliserTest, ObjectsAHandlerDropsOrAddsMidPassAreLeftSafely) {
+  WriteLang("russian", {{"Main", "edit.text", "Правка"},
+                        {"Main", "victim.text", "Жертва"},
+                        {"Main", "newcomer.text", "Новичок"}});
+  QWidget window;
+  window.setObjectName("Main");
+  auto* edit = new QLineEdit("Edit", &window);
+  edit->setObjectName("edit");
+  QPointer<QLabel> victim = new QLabel("Victim", &window);
+  victim->setObjectName("victim");
+  QLabel* newcomer = nullptr;
+  QObject::connect(edit, &QLineEdit::textChanged, [&] {
+    delete victim;
+    newcomer = new QLabel("Newcomer", &window);
+    newcomer->setObjectName("newcomer");
+  });
+  SetLanguage("russian");
+  new TvQtLocaliser(window);
+
+  EXPECT_EQ(edit->text(), "Правка");
+  EXPECT_TRUE(victim.isNull());
+  // Made after the pass met the window's children: the next pass translates it.
+  ASSERT_NE(newcomer, nullptr);
+  EXPECT_EQ(newcomer->text(), "Newcomer");
 }
 
 TEST_F(QtLocaliserTest, NamelessObjectsAreNotKeyedAndSharedActionsAreMetOnce) {
