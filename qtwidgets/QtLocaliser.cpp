@@ -2,18 +2,15 @@
 
 #include <QAction>
 #include <QWidget>
-#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "langfile/LangFile.h"
 #include "platform/backends/qt/QtFont.h"
 #include "platform/backends/qt/QtHandleLoop.h"
 #include "platform/classes/StringList.h"
-#include "platform/runtime/Text.h"
 #include "qtwidgets/QtLanguageLocale.h"
 #include "qtwidgets/QtTextKeys.h"
 #include "qtwidgets/QtTextWalk.h"
@@ -75,34 +72,29 @@ class TOldItemLines {
   std::map<std::string, std::unique_ptr<TLines>> FLines;  // none: no such text
 };
 
-// The names under which the file holds texts of one window (the last segments of their
-// paths), each once: a handful, however large the window. Most texts a walk meets have a name
-// the window's entries never use (accessibleName, styleSheet, an item's whatsThis); those are
-// not looked up. Names are held as hashes that are equal wherever the file's own look-up finds
-// names equal (letter case aside).
-class TFiledNames {
+// The window's texts in the file: its path list is found once for a pass, and again only when
+// the file's component index changes meanwhile (a handler a setter calls may file a form).
+class TWindowTexts {
  public:
-  TFiledNames(TvLangFile& file, std::string_view key) {
-    int form;
-    if (!file.Props().Comps().Find(key, form)) return;
-    const TvPropList& paths = file.Props().PropList(form);
-    const int count = paths.Count();  // files the form's entries on its first call
-    for (int i = 0; i < count; ++i) {
-      const std::string_view path = paths.Strings(i);
-      const std::uint64_t name = AnsiTextHash(path.substr(path.rfind('.') + 1));
-      if (!IsFiled(name)) FNames.push_back(name);
-    }
-  }
+  TWindowTexts(TvLangFile& file, std::string key) : FFile(file), FKey(std::move(key)) {}
 
-  // False when the file surely has no text named `name` for the window.
-  bool MayHold(std::string_view name) const { return IsFiled(AnsiTextHash(name)); }
+  // The position in the identifier table of the text at `path`, or -1.
+  int Find(std::string_view path) {
+    const TvLangProps& props = FFile.Props();
+    if (!FFound || FGeneration != props.Generation()) {
+      FPaths = FFile.Props().FindComp(FKey);
+      FGeneration = props.Generation();
+      FFound = true;
+    }
+    return FPaths == nullptr ? -1 : FFile.FindPropIdent(*FPaths, path);
+  }
 
  private:
-  bool IsFiled(std::uint64_t name) const {
-    return std::find(FNames.begin(), FNames.end(), name) != FNames.end();
-  }
-
-  std::vector<std::uint64_t> FNames;
+  TvLangFile& FFile;
+  std::string FKey;
+  const TvPropList* FPaths = nullptr;  // none when the file has no texts of the window
+  std::uint64_t FGeneration = 0;
+  bool FFound = false;
 };
 
 // Replaces a text with the entry at `position` of the file's identifier table and applies
@@ -166,16 +158,13 @@ void TvQtLocaliser::Translate() {
   const std::string key = FWindow.objectName().toStdString();
   std::string path;  // one buffer for every text's path
   TOldItemLines oldItems(file, key);
-  const TFiledNames filed(file, key);
+  TWindowTexts texts(file, key);
   FWalker.Walk(FWindow, *FPropNames,
                [&](const std::string& prefix, std::string_view name, const TQtText& text) {
                  if (held != SharedLangFile) return;
-                 int position = -1;
-                 if (filed.MayHold(name)) {
-                   path = prefix;
-                   AppendPath(path, name);
-                   position = file.FindPropIdent(key, path);
-                 }
+                 path = prefix;
+                 AppendPath(path, name);
+                 const int position = texts.Find(path);
                  if (position >= 0) {
                    TranslateText(file, position, text);
                  } else if (const std::optional<TItemLine> old = OldItemLine(prefix, name)) {
