@@ -55,6 +55,7 @@ bool IsCreateMode(TFileMode mode) {
 // Why a stream in `mode` cannot take the file `handle` has open, or an empty text when it
 // can: a reader reads regular files and pipes, every other mode regular files only, since
 // opening a pipe for writing makes the stream its own writer and a read would wait forever.
+// `status` takes what the system says of the file.
 std::string UnusableKind(int handle, TFileMode mode, struct stat& status) {
   if (::fstat(handle, &status) != 0) return SystemErrorText(errno);
   if (S_ISREG(status.st_mode)) return "";
