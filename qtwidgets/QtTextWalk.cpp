@@ -259,8 +259,9 @@ class TQtTextWalk {
     if (found != FClasses.end()) return found->second;
     TClassTexts texts;
     // A class's properties are its base class's, then its own: only its own are asked about.
-    if (const QMetaObject* base = meta.superClass())
+    if (const QMetaObject* base = meta.superClass()) {
       texts.Properties = ClassTexts(*base).Properties;
+    }
     for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
       const QMetaProperty property = meta.property(i);
       if (const std::optional<TClassTexts::TValue> value = TextValueOf(property)) {

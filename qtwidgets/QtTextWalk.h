@@ -67,7 +67,7 @@ class TQtTextWalker {
 
   void Walk(QObject& window, const TStrings& names, const TQtTextVisitor& visitor);
 
-  struct TClasses;
+  struct TClasses;  // what is kept: defined beside the walk
 
  private:
   std::unique_ptr<TClasses> FClasses;
