@@ -35,12 +35,13 @@
 // text) of the object's class, read and written through its QMetaProperty, that Designer
 // can store; objectName is never a text, since it is the key itself. A string list property
 // (QStringList, typically of a custom widget) gives a text per element, numbered by its
-// position in the list, as uic translates such a list element by element. Whether a text
-// takes part is decided by its last segment, looked up in the localiser's name list by the
-// key rules of vessa/TextKeys.h ("+text" also enables "Text"); "+*" in the list enables every
-// name, and the list NewQtPropNames gives holds just that, so every text uic translates takes
-// part. An element's last segment is its property's name, so that name decides for the whole
-// list, and its Line segment meets no item, column or row.
+// position in the list, as uic translates such a list element by element. A dynamic property
+// holding a string or string list (Designer's stdset="0") is keyed by its name alike. Whether a
+// text takes part is decided by its last segment, looked up in the localiser's name list by the key
+// rules of vessa/TextKeys.h ("+text" also enables "Text"); "+*" in the list enables every name, and
+// the list NewQtPropNames gives holds just that, so every text uic translates takes part. An
+// element's last segment is its property's name, so that name decides for the whole list, and its
+// Line segment meets no item, column or row.
 //
 // Language files written before items were keyed one by one hold a combo box's or list
 // widget's item texts as one text, a line per item, under comboBox.Items.Text. Such a file is

@@ -25,59 +25,85 @@ namespace vessa {
 
 namespace {
 
+// Dynamic properties Qt sets on widgets for itself begin with this.
+constexpr char kInnerPropertyPrefix[] = "_q_";
+
 constexpr Qt::ItemDataRole kRoles[] = {Qt::DisplayRole, Qt::ToolTipRole, Qt::StatusTipRole,
                                        Qt::WhatsThisRole};
 static_assert(std::size(kRoles) == kItemRoles.size());
 
-// A text property, read and written through the meta-object: a string, or a key sequence
-// taken as its text, which is made from a text as uic makes a translated shortcut.
+// How a property of an object is read and written: through the meta-object for a property
+// of its class, by name for a dynamic property (what Designer stores with stdset="0" and uic
+// sets with setProperty).
+class TPropertyAccess {
+ public:
+  explicit TPropertyAccess(const QMetaProperty& property) : FProperty(&property) {}
+  explicit TPropertyAccess(const char* dynamicName) : FDynamicName(dynamicName) {}
+
+  QVariant Read(const QObject& object) const {
+    return FProperty != nullptr ? FProperty->read(&object) : object.property(FDynamicName);
+  }
+  void Write(QObject& object, const QVariant& value) const {
+    if (FProperty != nullptr) {
+      FProperty->write(&object, value);
+    } else {
+      object.setProperty(FDynamicName, value);
+    }
+  }
+
+ private:
+  const QMetaProperty* FProperty = nullptr;
+  const char* FDynamicName = nullptr;
+};
+
+// A text property: a string, or a key sequence taken as its text, which is made from a text
+// as uic makes a translated shortcut.
 class TPropertyText final : public TQtText {
  public:
-  TPropertyText(QObject& object, const QMetaProperty& property, bool isKeySequence)
+  TPropertyText(QObject& object, TPropertyAccess property, bool isKeySequence)
       : FObject(object), FProperty(property), FIsKeySequence(isKeySequence) {}
   QString Value() const override {
-    const QVariant value = FProperty.read(&FObject);
+    const QVariant value = FProperty.Read(FObject);
     if (FIsKeySequence) return value.value<QKeySequence>().toString(QKeySequence::NativeText);
     return value.toString();
   }
   void SetValue(const QString& value) const override {
     if (FIsKeySequence) {
-      FProperty.write(&FObject, QVariant::fromValue(QKeySequence(value)));
+      FProperty.Write(FObject, QVariant::fromValue(QKeySequence(value)));
     } else {
-      FProperty.write(&FObject, value);
+      FProperty.Write(FObject, value);
     }
   }
   QObject* FontHolder() const override { return &FObject; }
 
  private:
   QObject& FObject;
-  const QMetaProperty& FProperty;
+  TPropertyAccess FProperty;
   bool FIsKeySequence;
 };
 
-// One element of a string list property. Setting it writes the list back through the
-// meta-object with that element replaced (uic's retranslateUi sets the whole list, each
-// element translated on its own); an element the list no longer has is left alone, and an
-// unchanged one writes nothing.
+// One element of a string list property. Setting it writes the list back with that element
+// replaced (uic's retranslateUi sets the whole list, each element translated on its own); an
+// element the list no longer has is left alone, and an unchanged one writes nothing.
 class TListElementText final : public TQtText {
  public:
-  TListElementText(QObject& object, const QMetaProperty& property, qsizetype index)
+  TListElementText(QObject& object, TPropertyAccess property, qsizetype index)
       : FObject(object), FProperty(property), FIndex(index) {}
   QString Value() const override {
-    const QStringList list = FProperty.read(&FObject).toStringList();
+    const QStringList list = FProperty.Read(FObject).toStringList();
     return FIndex < list.size() ? list[FIndex] : QString();
   }
   void SetValue(const QString& value) const override {
-    QStringList list = FProperty.read(&FObject).toStringList();
+    QStringList list = FProperty.Read(FObject).toStringList();
     if (FIndex >= list.size() || list[FIndex] == value) return;
     list[FIndex] = value;
-    FProperty.write(&FObject, list);
+    FProperty.Write(FObject, list);
   }
   QObject* FontHolder() const override { return &FObject; }
 
  private:
   QObject& FObject;
-  const QMetaProperty& FProperty;
+  TPropertyAccess FProperty;
   qsizetype FIndex;
 };
 
@@ -277,23 +303,42 @@ class TQtTextWalk {
   void Properties(QObject& object, const std::string& path, const TClassTexts& texts) {
     for (const TClassTexts::TProperty& property : texts.Properties) {
       if (!FRules.IsEnabled(FNames, property.Name)) continue;
+      const TPropertyAccess access(property.Property);
       if (property.Value == TClassTexts::TValue::StringList) {
-        ListElements(object, path, property.Property);
+        ListElements(object, path, property.Property.name(), access);
+      } else {
+        FVisitor(path, property.Property.name(),
+                 TPropertyText(object, access, property.Value == TClassTexts::TValue::KeySequence));
+      }
+    }
+    DynamicProperties(object, path);
+  }
+
+  // The string and string list properties the object holds besides its class's, after them,
+  // as Designer writes them (stdset="0") after the class's own; Qt's inner ones ("_q_") apart.
+  void DynamicProperties(QObject& object, const std::string& path) {
+    const QList<QByteArray> names = object.dynamicPropertyNames();
+    for (const QByteArray& name : names) {
+      if (name.startsWith(kInnerPropertyPrefix) || !FRules.IsEnabled(FNames, name.constData())) {
         continue;
       }
-      FVisitor(path, property.Property.name(),
-               TPropertyText(object, property.Property,
-                             property.Value == TClassTexts::TValue::KeySequence));
+      const TPropertyAccess access(name.constData());
+      const int type = access.Read(object).metaType().id();
+      if (type == QMetaType::QString) {
+        FVisitor(path, name.constData(), TPropertyText(object, access, false));
+      } else if (type == QMetaType::QStringList) {
+        ListElements(object, path, name.constData(), access);
+      }
     }
   }
 
   // The elements the list holds when the walk meets it, each a text filed under the list's
   // name (path.Line0.choices).
-  void ListElements(QObject& object, const std::string& path, const QMetaProperty& property) {
-    const qsizetype count = property.read(&object).toStringList().size();
+  void ListElements(QObject& object, const std::string& path, std::string_view name,
+                    const TPropertyAccess& access) {
+    const qsizetype count = access.Read(object).toStringList().size();
     for (qsizetype i = 0; i < count; ++i) {
-      FVisitor(LinePath(path, static_cast<int>(i)), property.name(),
-               TListElementText(object, property, i));
+      FVisitor(LinePath(path, static_cast<int>(i)), name, TListElementText(object, access, i));
     }
   }
 

@@ -14,7 +14,9 @@
 //      classes first: the order Designer writes them in and uic's retranslateUi sets them.
 //      The order matters: setting a button's text also sets its shortcut (to the text's
 //      mnemonic), so the text has to come before the shortcut. A QStringList property of the
-//      same kind is visited in its place, element by element;
+//      same kind is visited in its place, element by element. Then its dynamic properties
+//      (Designer's stdset="0", which uic sets by name) that hold a QString or QStringList,
+//      Qt's own ("_q_") apart, in the order they were set;
 //   2. the texts that are not properties: items of a combo box, list, tree or table widget,
 //      the tabs of a tab widget's pages and the items of a tool box's pages.
 // While it visits the items of a sorting list, tree or table widget, sorting is off, as

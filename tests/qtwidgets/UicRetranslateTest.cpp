@@ -80,6 +80,26 @@ void AddTree(TSnapshot& snapshot, const std::string& prefix, QTreeWidgetItem& it
   }
 }
 
+// A property's value when it can hold texts: a string, a key sequence's text, or each element
+// of a string list.
+void AddValue(TSnapshot& snapshot, const std::string& key, const QVariant& value) {
+  switch (value.metaType().id()) {
+    case QMetaType::QKeySequence:
+      snapshot[key] = value.value<QKeySequence>().toString();
+      break;
+    case QMetaType::QString:
+      snapshot[key] = value.toString();
+      break;
+    case QMetaType::QStringList: {
+      const QStringList list = value.toStringList();
+      for (qsizetype i = 0; i < list.size(); ++i) snapshot[key + "#" + std::to_string(i)] = list[i];
+      break;
+    }
+    default:
+      break;
+  }
+}
+
 TSnapshot Snapshot(QObject& window) {
   TSnapshot snapshot;
   QList<QObject*> objects = window.findChildren<QObject*>();
@@ -90,17 +110,10 @@ TSnapshot Snapshot(QObject& window) {
     const QMetaObject& meta = *object->metaObject();
     for (int i = 0; i < meta.propertyCount(); ++i) {
       const QMetaProperty property = meta.property(i);
-      const QVariant value = property.read(object);
-      if (property.metaType().id() == QMetaType::QKeySequence) {
-        snapshot[name + "." + property.name()] = value.value<QKeySequence>().toString();
-      } else if (property.metaType().id() == QMetaType::QString) {
-        snapshot[name + "." + property.name()] = value.toString();
-      } else if (property.metaType().id() == QMetaType::QStringList) {
-        const QStringList list = value.toStringList();
-        for (qsizetype i = 0; i < list.size(); ++i) {
-          snapshot[name + "." + property.name() + "#" + std::to_string(i)] = list[i];
-        }
-      }
+      AddValue(snapshot, name + "." + property.name(), property.read(object));
+    }
+    for (const QByteArray& dynamic : object->dynamicPropertyNames()) {
+      AddValue(snapshot, name + "." + dynamic.toStdString(), object->property(dynamic));
     }
     if (auto* combo = qobject_cast<QComboBox*>(object)) {
       for (int i = 0; i < combo->count(); ++i) {
@@ -300,15 +313,23 @@ TEST_F(UicSwitchTest, StringListElementsFollowTheLiveListAndTheEnabledNames) {
   EXPECT_EQ(ui.sizes->toolTip(), "Pick a size");
 }
 
+// The RealShapes form, translated into German by a localiser attached to it.
+struct TRealShapesInGerman {
+  TRealShapesInGerman() {
+    Form.setupUi(&Window);
+    SetLanguage("german");
+    new TvQtLocaliser(Window);
+  }
+  QMainWindow Window;
+  Ui::RealShapes Form;
+};
+
 // Not translated texts stay as they are in every language, and a shortcut takes its
 // translation's keys.
 TEST_F(UicSwitchTest, UntranslatedTextsSurviveAndShortcutsFollow) {
   WriteLanguages(ReadSampleForm("RealShapes"), "english", "german");
-  QMainWindow window;
-  Ui::RealShapes ui;
-  ui.setupUi(&window);
-  SetLanguage("german");
-  new TvQtLocaliser(window);
+  const TRealShapesInGerman window;
+  const Ui::RealShapes& ui = window.Form;
   EXPECT_EQ(ui.pageSize->itemText(0), "512");
   EXPECT_EQ(ui.pageSize->itemText(1), "«Automatic»");
   EXPECT_EQ(ui.pageSize->itemText(2), "65536");
@@ -332,11 +353,8 @@ TEST_F(UicSwitchTest, ItemTextsFiledAsOneTextAreStillRead) {
   WriteLang("german", {{"RealShapes", "pageSize.Items.Text", "\r\nAutomatisch\r\n\r\nGrößte\r\n"},
                        {"RealShapes", "protocols.Items.Text", "\r\n\r\nBeide"},
                        {"RealShapes", "pageSize.Item3.text", "Am größten"}});
-  QMainWindow window;
-  Ui::RealShapes ui;
-  ui.setupUi(&window);
-  SetLanguage("german");
-  new TvQtLocaliser(window);
+  const TRealShapesInGerman window;
+  const Ui::RealShapes& ui = window.Form;
   EXPECT_EQ(ui.pageSize->itemText(0), "512");
   EXPECT_EQ(ui.pageSize->itemText(1), "Automatisch");
   EXPECT_EQ(ui.pageSize->itemText(2), "65536");
