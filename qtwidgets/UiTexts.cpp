@@ -45,17 +45,23 @@ struct TUiString {
   TUiNote Note;
 };
 
+// Whether uic translates the text of a <string> or <stringlist>: it is not marked notr="true".
+bool IsTranslated(const TXmlElement& text) {
+  const std::optional<std::string_view> notr = text.Attribute("notr");
+  return !(notr && *notr == "true");
+}
+
+// Designer's notes for translators on a <string> or <stringlist>.
+TUiNote NoteOf(const TXmlElement& text) {
+  return {std::string(text.Attribute("comment").value_or(std::string_view())),
+          std::string(text.Attribute("extracomment").value_or(std::string_view()))};
+}
+
 std::optional<TUiString> StringOf(const TXmlElement& holder) {
   const std::optional<TXmlElement> string = holder.Child("string");
   if (!string) return std::nullopt;
-  TUiString result;
-  result.Name = NameOf(holder);
-  result.Text = string->Text();
-  const std::optional<std::string_view> notr = string->Attribute("notr");
-  result.Translated = !(notr && *notr == "true");
-  result.Note.Comment = string->Attribute("comment").value_or(std::string_view());
-  result.Note.ExtraComment = string->Attribute("extracomment").value_or(std::string_view());
-  return result;
+  return TUiString{NameOf(holder), std::string(string->Text()), IsTranslated(*string),
+                   NoteOf(*string)};
 }
 
 // A <stringlist> property: the texts of its <string>s, in order. What uic and lupdate make of
@@ -74,15 +80,10 @@ struct TUiStringList {
 std::optional<TUiStringList> StringListOf(const TXmlElement& holder) {
   const std::optional<TXmlElement> list = holder.Child("stringlist");
   if (!list) return std::nullopt;
-  TUiStringList result;
-  result.Name = NameOf(holder);
+  TUiStringList result{NameOf(holder), {}, IsTranslated(*list), NoteOf(*list)};
   for (const TXmlElement& element : list->Children()) {
     if (element.Name() == "string") result.Elements.push_back(element.Text());
   }
-  const std::optional<std::string_view> notr = list->Attribute("notr");
-  result.Translated = !(notr && *notr == "true");
-  result.Note.Comment = list->Attribute("comment").value_or(std::string_view());
-  result.Note.ExtraComment = list->Attribute("extracomment").value_or(std::string_view());
   return result;
 }
 

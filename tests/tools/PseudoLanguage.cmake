@@ -2,13 +2,7 @@
 # must pass: check --base, msgfmt's checks of its PO file, and import-po --strict, which gives
 # the pseudo language again byte for byte.
 #   cmake -DLNGTOOL=lngtool -DBASE=english.lng -DWORK=dir -P PseudoLanguage.cmake
-function(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT code EQUAL 0)
-    string(JOIN " " command ${ARGN})
-    message(FATAL_ERROR "${command} failed (${code}):\n${out}${err}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../RunCommand.cmake)
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
