@@ -222,23 +222,19 @@ void Register(const TBenchFormKind& kind, const std::filesystem::path& dir) {
                                                  {"VessaFirstSwitch", VessaFirstSwitch},
                                                  {"QtRetranslate", QtRetranslate},
                                                  {"VessaAttach", VessaAttach}};
-  for (const auto& [name, bench] : repeated) {
-    benchmark::RegisterBenchmark((std::string(name) + "/" + kind.Name).c_str(),
-                                 [&kind, dir, bench = bench](benchmark::State& state) {
-                                   std::filesystem::current_path(dir);
-                                   bench(state, kind);
-                                 })
-        ->Unit(benchmark::kMillisecond)
-        ->MeasureProcessCPUTime();
-  }
+  // Each benchmark runs in the form's directory of language files.
+  const auto add = [&kind, &dir](const char* name, TBench bench) {
+    return benchmark::RegisterBenchmark((std::string(name) + "/" + kind.Name).c_str(),
+                                        [&kind, dir, bench](benchmark::State& state) {
+                                          std::filesystem::current_path(dir);
+                                          bench(state, kind);
+                                        })
+        ->Unit(benchmark::kMillisecond);
+  };
+  for (const auto& [name, bench] : repeated) add(name, bench)->MeasureProcessCPUTime();
   // A window made for each measurement: few of them for the largest forms.
   for (const auto& [name, bench] : once) {
-    benchmark::RegisterBenchmark((std::string(name) + "/" + kind.Name).c_str(),
-                                 [&kind, dir, bench = bench](benchmark::State& state) {
-                                   std::filesystem::current_path(dir);
-                                   bench(state, kind);
-                                 })
-        ->Unit(benchmark::kMillisecond)
+    add(name, bench)
         ->UseManualTime()
         ->Iterations(std::string_view(kind.Name) == "Widgets10000" ? 3 : 15);
   }
