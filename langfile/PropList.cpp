@@ -122,15 +122,9 @@ void TvPropList::FileEntries() {
   std::size_t total = FItems.size();
   for (const TFileEntries& entries : unfiled) total += static_cast<std::size_t>(entries.Count);
   FItems.reserve(total);
-  for (const TFileEntries& entries : unfiled) {
-    const char* entry = FFileBytes + entries.At;
-    for (int i = 0; i < entries.Count; ++i) {
-      const auto size = static_cast<std::uint8_t>(*entry);
-      const std::string_view path(entry + 1, size);
-      FileEntry(path, LangFormat::WordAt(entry + 1 + size));
-      entry += 1 + size + 2;
-    }
-  }
+  ForEachFileEntry(unfiled, [this](const char* entry, std::string_view path) {
+    FileEntry(path, LangFormat::WordAt(entry + 1 + path.size()));
+  });
 }
 
 void TvPropList::FileEntry(std::string_view path, std::uint16_t ident) {
@@ -166,14 +160,8 @@ TvPropList::THashState TvPropList::BuildHashIndex() {
   }
   if (total < kLeastHashed) return THashState::None;
   FHashIndex.assign(std::bit_ceil(total * 2), TSlot{0, 0});
-  for (const TFileEntries& entries : FFileEntries) {
-    const char* entry = FFileBytes + entries.At;
-    for (int i = 0; i < entries.Count; ++i) {
-      const auto size = static_cast<std::uint8_t>(*entry);
-      HashEntry(entry, std::string_view(entry + 1, size));
-      entry += 1 + size + 2;
-    }
-  }
+  ForEachFileEntry(FFileEntries,
+                   [this](const char* entry, std::string_view path) { HashEntry(entry, path); });
   return THashState::Built;
 }
 

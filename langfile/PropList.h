@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,17 @@ class TvPropList : public TObject {
   // reader checked. They are filed in order, as Add files them, when the list is first read.
   void AddFileEntries(std::size_t at, int count);
   void Delete(int index);
+  // Calls `visit` with each path of the list, in no set order. A list that answers IdentOf by
+  // hash is read where its entries stand in the file, without filing them.
+  template <class Visit>
+  void ForEachPath(Visit&& visit) const {
+    if (Hashed()) {
+      ForEachFileEntry(FFileEntries, [&visit](const char*, std::string_view path) { visit(path); });
+      return;
+    }
+    FileEntriesOnce();
+    for (const TItem& item : FItems) visit(Path(item));
+  }
 
  private:
   // Eight bytes a path: a file's index holds tens of thousands.
@@ -94,6 +106,19 @@ class TvPropList : public TObject {
   bool BuildHashIndexLocked() const;
   // Gives the state the index is left in.
   THashState BuildHashIndex();
+  // Calls `visit` with each file entry that `noted` notes, where it stands in the file bytes,
+  // and its path.
+  template <class Visit>
+  void ForEachFileEntry(std::span<const TFileEntries> noted, Visit&& visit) const {
+    for (const TFileEntries& entries : noted) {
+      const char* entry = FFileBytes + entries.At;
+      for (int i = 0; i < entries.Count; ++i) {
+        const auto size = static_cast<std::uint8_t>(*entry);
+        visit(entry, std::string_view(entry + 1, size));
+        entry += 1 + size + 2;
+      }
+    }
+  }
   // Files the file entry at `entry`, whose path is `path`, in the hash index.
   void HashEntry(const char* entry, std::string_view path);
   // The identifier of the entry of the hash index whose path is `path`, or -1.

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QWidget>
+#include <string>
 
 #include "langfile/LangFileNameToPath.h"
 
@@ -29,13 +30,27 @@ std::optional<QLocale> LocaleForCode(const QString& name) {
   return locale;
 }
 
-}  // namespace
-
-std::optional<QLocale> LocaleForLanguage(std::string_view name) {
-  const std::string_view stem = LanguageStem(name);
+std::optional<QLocale> LocaleForStem(std::string_view stem) {
   const QString text = QString::fromUtf8(stem.data(), static_cast<qsizetype>(stem.size()));
   if (std::optional<QLocale> locale = LocaleForLanguageName(text)) return locale;
   return LocaleForCode(text);
+}
+
+}  // namespace
+
+std::optional<QLocale> LocaleForLanguage(std::string_view name) {
+  // Every window's pass asks with the same name, and the search by name goes through every
+  // language Qt knows: the last answer is kept (per thread, as Qt's locales are used).
+  thread_local std::string lastStem;
+  thread_local std::optional<QLocale> lastLocale;
+  thread_local bool answered = false;
+  const std::string_view stem = LanguageStem(name);
+  if (!answered || stem != lastStem) {
+    lastLocale = LocaleForStem(stem);
+    lastStem = stem;
+    answered = true;
+  }
+  return lastLocale;
 }
 
 void ApplyLanguageLocale(std::string_view name, bool fileRead, QObject& window) {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QWidget>
+#include <bitset>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -72,38 +73,93 @@ class TOldItemLines {
   std::map<std::string, std::unique_ptr<TLines>> FLines;  // none: no such text
 };
 
+// The names the texts of a window's path list are filed under, their paths' last segments, as
+// bits of a hash of the name in lower case: a text whose name's bit is clear has no entry, so
+// it is not looked up. Most of a window's text properties (what's-this texts, accessible
+// names, style sheets) hold no text of the file. A name or segment that is not all ASCII may
+// fold to another under the file's comparison, so with one the answer is always yes.
+class TFiledNames {
+ public:
+  explicit TFiledNames(const TvPropList* paths) {
+    if (paths == nullptr) return;
+    paths->ForEachPath([this](std::string_view path) {
+      if (const std::optional<std::size_t> bit = Bit(LastSegment(path))) {
+        FBits.set(*bit);
+      } else {
+        FEvery = true;
+      }
+    });
+  }
+
+  bool MayHold(std::string_view name) const {
+    if (FEvery) return true;
+    const std::optional<std::size_t> bit = Bit(name);
+    return !bit || FBits.test(*bit);
+  }
+
+ private:
+  static constexpr std::size_t kBits = 1024;
+
+  // FNV-1a of the name in lower case; none for a name that is not all ASCII.
+  static std::optional<std::size_t> Bit(std::string_view name) {
+    std::uint32_t hash = 2166136261u;
+    for (const char c : name) {
+      if (static_cast<unsigned char>(c) >= 0x80) return std::nullopt;
+      hash = (hash ^ static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c)) *
+             16777619u;
+    }
+    return hash % kBits;
+  }
+
+  std::bitset<kBits> FBits;
+  bool FEvery = false;
+};
+
 // The window's texts in the file: its path list is found once for a pass, and again only when
 // the file's component index changes meanwhile (a handler a setter calls may file a form).
 class TWindowTexts {
  public:
   TWindowTexts(TvLangFile& file, std::string key) : FFile(file), FKey(std::move(key)) {}
 
+  // Whether a text named `name` may have an entry: false only when none of the window's
+  // paths ends in that name.
+  bool MayHold(std::string_view name) { return Current().Names.MayHold(name); }
   // The position in the identifier table of the text at `path`, or -1.
   int Find(std::string_view path) {
-    const TvLangProps& props = FFile.Props();
-    if (!FFound || FGeneration != props.Generation()) {
-      FPaths = FFile.Props().FindComp(FKey);
-      FGeneration = props.Generation();
-      FFound = true;
-    }
-    return FPaths == nullptr ? -1 : FFile.FindPropIdent(*FPaths, path);
+    const TvPropList* paths = Current().Paths;
+    return paths == nullptr ? -1 : FFile.FindPropIdent(*paths, path);
   }
 
  private:
+  struct TPaths {
+    const TvPropList* Paths;  // none when the file has no texts of the window
+    TFiledNames Names;
+  };
+
+  const TPaths& Current() {
+    const TvLangProps& props = FFile.Props();
+    if (!FPaths || FGeneration != props.Generation()) {
+      const TvPropList* paths = FFile.Props().FindComp(FKey);
+      FPaths.emplace(TPaths{paths, TFiledNames(paths)});
+      FGeneration = props.Generation();
+    }
+    return *FPaths;
+  }
+
   TvLangFile& FFile;
   std::string FKey;
-  const TvPropList* FPaths = nullptr;  // none when the file has no texts of the window
+  std::optional<TPaths> FPaths;
   std::uint64_t FGeneration = 0;
-  bool FFound = false;
 };
 
 // Replaces a text with the entry at `position` of the file's identifier table and applies
 // its font.
 void TranslateText(TvLangFile& file, int position, const TQtText& text) {
   // Both are taken before the text is written: a setter may move the file's one cursor.
-  const TvLangStr& entry = file.StrAt(position);
-  const QString value = QString::fromStdString(entry.Str());
-  const std::uint16_t fontNumber = entry.FontIndex();
+  const TvIdentRec entry = file.StrAt(position).Item();
+  const std::string_view bytes = entry.Str.Bytes();
+  const QString value = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  const std::uint16_t fontNumber = entry.Font;
   text.SetValue(value);
   ApplyFontNumber(file, fontNumber, text);
 }
@@ -159,18 +215,20 @@ void TvQtLocaliser::Translate() {
   std::string path;  // one buffer for every text's path
   TOldItemLines oldItems(file, key);
   TWindowTexts texts(file, key);
-  FWalker.Walk(FWindow, *FPropNames,
-               [&](const std::string& prefix, std::string_view name, const TQtText& text) {
-                 if (held != SharedLangFile) return;
-                 path = prefix;
-                 AppendPath(path, name);
-                 const int position = texts.Find(path);
-                 if (position >= 0) {
-                   TranslateText(file, position, text);
-                 } else if (const std::optional<TItemLine> old = OldItemLine(prefix, name)) {
-                   TranslateOldItem(file, oldItems, *old, text);
-                 }
-               });
+  WalkQtTexts(
+      FWindow, *FPropNames,
+      [&](const std::string& prefix, std::string_view name, const TQtText& text) {
+        if (held != SharedLangFile) return;
+        path = prefix;
+        AppendPath(path, name);
+        const int position = texts.Find(path);
+        if (position >= 0) {
+          TranslateText(file, position, text);
+        } else if (const std::optional<TItemLine> old = OldItemLine(prefix, name)) {
+          TranslateOldItem(file, oldItems, *old, text);
+        }
+      },
+      [&texts](std::string_view name) { return texts.MayHold(name); });
   emit AfterTrans(language);
 }
 

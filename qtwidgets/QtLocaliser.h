@@ -34,7 +34,6 @@
 #include <string>
 
 #include "platform/classes/StringList.h"
-#include "qtwidgets/QtTextWalk.h"
 #include "vessa/Localiser.h"
 
 namespace vessa {
@@ -72,7 +71,6 @@ class TvQtLocaliser : public QObject, public TvLocaliser {
  private:
   QObject& FWindow;
   std::unique_ptr<TStringList> FPropNames;
-  TQtTextWalker FWalker;  // its classes' text properties, found once
 };
 
 }  // namespace vessa

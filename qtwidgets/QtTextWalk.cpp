@@ -13,6 +13,8 @@
 #include <QToolBox>
 #include <QTreeWidget>
 #include <QWidget>
+#include <array>
+#include <cstdint>
 #include <iterator>
 #include <optional>
 #include <unordered_map>
@@ -171,11 +173,13 @@ struct TClassTexts {
   enum class TValue { String, KeySequence, StringList };
   struct TProperty {
     QMetaProperty Property;
-    TNameRules::TSlot Name;
+    const char* Name;  // the meta-object's, for as long as the class's code is loaded
+    TNameRules::TSlot Slot;
     TValue Value;
   };
   enum class TKind { Plain, ComboBox, ListWidget, TreeWidget, TableWidget, TabWidget, ToolBox };
 
+  const char* ClassName = nullptr;  // the meta-object's
   std::vector<TProperty> Properties;
   TKind Kind = TKind::Plain;
   bool IsWidget = false;
@@ -201,28 +205,48 @@ TClassTexts::TKind KindOf(const QMetaObject& meta) {
 
 }  // namespace
 
-// What a walker keeps between walks: each class's text properties, found once through its
+// What the walks of a thread keep: each class's text properties, found once through its
 // meta-object, with their names' slots in the enabled-name test, which follows the name list
 // as it is at each look. Meta-objects are keyed by address, which stays theirs while their
-// class's code is loaded, so for as long as any object of the class can be walked. A handler
-// that a text's setter calls may start a walk of its own with the same walker (a language set
-// in the middle of a pass), so entries stay where they are while others are added.
-struct TQtTextWalker::TClasses {
+// class's code is loaded; an entry also notes its class's name, by the address of the
+// meta-object's own text, so that a class loaded where an unloaded one was is not taken for
+// it. A handler that a text's setter calls may start a walk of its own (a language set in the
+// middle of a pass), so entries stay where they are while others are added.
+struct TClasses {
   TQtNameRules Rules;
   std::unordered_map<const QMetaObject*, TClassTexts> Texts;
+  // The slots of the item roles' names, kItemRoles's order: items are many.
+  std::array<TQtNameRules::TSlot, kItemRoles.size()> Roles = RoleSlots(Rules);
+
+  static std::array<TQtNameRules::TSlot, kItemRoles.size()> RoleSlots(TQtNameRules& rules) {
+    std::array<TQtNameRules::TSlot, kItemRoles.size()> roles{};
+    for (std::size_t role = 0; role < kItemRoles.size(); ++role) {
+      roles[role] = rules.Slot(kItemRoles[role]);
+    }
+    return roles;
+  }
 };
+
+// The classes of the calling thread's walks: Qt's widgets live in one thread, and every window
+// of a program holds objects of the same few classes, so a new window's first walk finds them.
+TClasses& ThreadClasses() {
+  thread_local TClasses classes;
+  return classes;
+}
 
 namespace {
 
 class TQtTextWalk {
  public:
   TQtTextWalk(QObject& window, const TStrings& names, const TQtTextVisitor& visitor,
-              TQtTextWalker::TClasses& classes)
+              const TQtNameFilter& wanted, TClasses& classes)
       : FWindow(window),
         FNames(names),
         FVisitor(visitor),
+        FWanted(wanted),
         FRules(classes.Rules),
-        FClasses(classes.Texts) {}
+        FClasses(classes.Texts),
+        FRoles(classes.Roles) {}
 
   void Run() {
     if (!IsKeyedName(FWindow.objectName().toStdString())) return;
@@ -230,16 +254,21 @@ class TQtTextWalk {
   }
 
  private:
+  enum class TAnswer : std::uint8_t { Unknown, No, Yes };
+
   void Walk(QObject& object, bool isWindow) {
     const TClassTexts& texts = ClassTexts(*object.metaObject());
     // A dialog is a window of its own, keyed by its own name, even when its parent is this
     // window: it takes a localiser of its own.
     if (texts.IsDialog && !isWindow) return;
-    const std::string name = object.objectName().toStdString();
-    if (isWindow || IsKeyedName(name)) {
-      const std::string path = ObjectPath(isWindow, name);
-      Properties(object, path, texts);
-      ItemTexts(object, path, texts.Kind);
+    // Most objects hold no wanted text: their names are not read.
+    if (isWindow || MayHoldTexts(object, texts)) {
+      const std::string name = object.objectName().toStdString();
+      if (isWindow || IsKeyedName(name)) {
+        const std::string path = ObjectPath(isWindow, name);
+        Properties(object, path, texts);
+        ItemTexts(object, path, texts.Kind);
+      }
     }
     PageTexts(object, texts.Kind);
     if (texts.IsWidget) OutsideActions(static_cast<QWidget&>(object));
@@ -258,8 +287,34 @@ class TQtTextWalk {
     return now.constData() == before.constData() || now.contains(child);
   }
 
+  // Whether texts named `name`, at `slot`, are enabled and wanted.
+  bool Takes(TQtNameRules::TSlot slot, std::string_view name) {
+    return FRules.IsEnabled(FNames, slot) && IsWanted(slot, name);
+  }
+  bool Takes(std::string_view name) { return Takes(FRules.Slot(name), name); }
+
+  bool IsWanted(TQtNameRules::TSlot slot, std::string_view name) {
+    if (!FWanted) return true;
+    if (slot >= FWantedAnswers.size()) FWantedAnswers.resize(slot + 1, TAnswer::Unknown);
+    TAnswer& answer = FWantedAnswers[slot];
+    if (answer == TAnswer::Unknown) answer = FWanted(name) ? TAnswer::Yes : TAnswer::No;
+    return answer == TAnswer::Yes;
+  }
+
+  // Whether the object may hold a text the walk takes: a property of its class, items, or
+  // dynamic properties.
+  bool MayHoldTexts(const QObject& object, const TClassTexts& texts) {
+    if (texts.Kind != TClassTexts::TKind::Plain || !object.dynamicPropertyNames().isEmpty()) {
+      return true;
+    }
+    for (const TClassTexts::TProperty& property : texts.Properties) {
+      if (Takes(property.Slot, property.Name)) return true;
+    }
+    return false;
+  }
+
   void Visit(const std::string& prefix, std::string_view name, const TQtText& text) {
-    if (FRules.IsEnabled(FNames, name)) FVisitor(prefix, name, text);
+    if (Takes(name)) FVisitor(prefix, name, text);
   }
 
   // The kind of text `property` holds, or none when it holds none.
@@ -282,8 +337,11 @@ class TQtTextWalk {
 
   const TClassTexts& ClassTexts(const QMetaObject& meta) {
     auto found = FClasses.find(&meta);
-    if (found != FClasses.end()) return found->second;
+    if (found != FClasses.end() && found->second.ClassName == meta.className()) {
+      return found->second;
+    }
     TClassTexts texts;
+    texts.ClassName = meta.className();
     // A class's properties are its base class's, then its own: only its own are asked about.
     if (const QMetaObject* base = meta.superClass()) {
       texts.Properties = ClassTexts(*base).Properties;
@@ -291,23 +349,24 @@ class TQtTextWalk {
     for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
       const QMetaProperty property = meta.property(i);
       if (const std::optional<TClassTexts::TValue> value = TextValueOf(property)) {
-        texts.Properties.push_back({property, FRules.Slot(property.name()), *value});
+        texts.Properties.push_back(
+            {property, property.name(), FRules.Slot(property.name()), *value});
       }
     }
     texts.Kind = KindOf(meta);
     texts.IsWidget = meta.inherits(&QWidget::staticMetaObject);
     texts.IsDialog = meta.inherits(&QDialog::staticMetaObject);
-    return FClasses.emplace(&meta, std::move(texts)).first->second;
+    return FClasses.insert_or_assign(&meta, std::move(texts)).first->second;
   }
 
   void Properties(QObject& object, const std::string& path, const TClassTexts& texts) {
     for (const TClassTexts::TProperty& property : texts.Properties) {
-      if (!FRules.IsEnabled(FNames, property.Name)) continue;
+      if (!Takes(property.Slot, property.Name)) continue;
       const TPropertyAccess access(property.Property);
       if (property.Value == TClassTexts::TValue::StringList) {
-        ListElements(object, path, property.Property.name(), access);
+        ListElements(object, path, property.Name, access);
       } else {
-        FVisitor(path, property.Property.name(),
+        FVisitor(path, property.Name,
                  TPropertyText(object, access, property.Value == TClassTexts::TValue::KeySequence));
       }
     }
@@ -319,7 +378,7 @@ class TQtTextWalk {
   void DynamicProperties(QObject& object, const std::string& path) {
     const QList<QByteArray> names = object.dynamicPropertyNames();
     for (const QByteArray& name : names) {
-      if (name.startsWith(kInnerPropertyPrefix) || !FRules.IsEnabled(FNames, name.constData())) {
+      if (name.startsWith(kInnerPropertyPrefix) || !Takes(name.constData())) {
         continue;
       }
       const TPropertyAccess access(name.constData());
@@ -377,7 +436,9 @@ class TQtTextWalk {
 
   template <class Get, class Set>
   void Role(QWidget& view, const std::string& prefix, std::size_t role, Get get, Set set) {
-    Visit(prefix, kItemRoles[role], TRoleText<Get, Set>(view, get, set));
+    if (Takes(FRoles[role], kItemRoles[role])) {
+      FVisitor(prefix, kItemRoles[role], TRoleText<Get, Set>(view, get, set));
+    }
   }
 
   // A combo box item has a text only; uic sets no other role of it.
@@ -487,23 +548,19 @@ class TQtTextWalk {
   QObject& FWindow;
   const TStrings& FNames;
   const TQtTextVisitor& FVisitor;
+  const TQtNameFilter& FWanted;
+  std::vector<TAnswer> FWantedAnswers;  // by name slot, for this walk
   TQtNameRules& FRules;
   std::unordered_map<const QMetaObject*, TClassTexts>& FClasses;
+  const std::array<TQtNameRules::TSlot, kItemRoles.size()>& FRoles;
   QSet<const QAction*> FOutsideActions;
 };
 
 }  // namespace
 
-TQtTextWalker::TQtTextWalker() : FClasses(std::make_unique<TClasses>()) {}
-
-TQtTextWalker::~TQtTextWalker() = default;
-
-void TQtTextWalker::Walk(QObject& window, const TStrings& names, const TQtTextVisitor& visitor) {
-  TQtTextWalk(window, names, visitor, *FClasses).Run();
-}
-
-void WalkQtTexts(QObject& window, const TStrings& names, const TQtTextVisitor& visitor) {
-  TQtTextWalker().Walk(window, names, visitor);
+void WalkQtTexts(QObject& window, const TStrings& names, const TQtTextVisitor& visitor,
+                 const TQtNameFilter& wanted) {
+  TQtTextWalk(window, names, visitor, wanted, ThreadClasses()).Run();
 }
 
 }  // namespace vessa

@@ -25,7 +25,6 @@
 #include <QObject>
 #include <QString>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -52,27 +51,16 @@ class TQtText {
 using TQtTextVisitor =
     std::function<void(const std::string& prefix, std::string_view name, const TQtText& text)>;
 
+// Which texts a visitor wants, by their name (the last path segment): one that translates
+// needs only the names its language file holds texts under. Asked once a name for a walk.
+using TQtNameFilter = std::function<bool(std::string_view name)>;
+
 // Visits every text of `window` and the objects below it whose last path segment is
 // enabled in `names` (TQtNameRules, qtwidgets/QtTextKeys.h), each name looked up in the list
-// as it is when the walk meets the text. A window without an objectName has no key, so
-// nothing in it is visited.
-void WalkQtTexts(QObject& window, const TStrings& names, const TQtTextVisitor& visitor);
-
-// Walks as WalkQtTexts does, keeping what it learns about each class (which of its
-// properties are texts) from one walk to the next: for a window walked at every switch.
-class TQtTextWalker {
- public:
-  TQtTextWalker();
-  ~TQtTextWalker();
-  TQtTextWalker(const TQtTextWalker&) = delete;
-  TQtTextWalker& operator=(const TQtTextWalker&) = delete;
-
-  void Walk(QObject& window, const TStrings& names, const TQtTextVisitor& visitor);
-
-  struct TClasses;  // what is kept: defined beside the walk
-
- private:
-  std::unique_ptr<TClasses> FClasses;
-};
+// as it is when the walk meets the text, and wanted by `wanted`, if given. A window without an
+// objectName has no key, so nothing in it is visited. What the walk learns about a class
+// (which of its properties are texts) is kept for the thread's later walks.
+void WalkQtTexts(QObject& window, const TStrings& names, const TQtTextVisitor& visitor,
+                 const TQtNameFilter& wanted = nullptr);
 
 }  // namespace vessa

@@ -142,6 +142,22 @@ TEST_F(QtLocaliserTest, AttachingTranslatesTheWindowIntoTheCurrentLanguageAtOnce
   EXPECT_EQ(Instances->size(), 1u);
 }
 
+// Paths are compared without regard to letter case, last segment included: a window whose
+// file holds its texts under names in other letter cases, or only a combo box's old one item
+// text, is translated all the same.
+TEST_F(QtLocaliserTest, TextsFiledUnderNamesInAnotherLetterCaseAreTranslated) {
+  WriteLang("russian", {{"Main", "LABEL.TEXT", "Надпись"},
+                        {"Main", "WindowTitle", "Окно"},
+                        {"Main", "combo.Items.Text", "Один\r\nДва"}});
+  SetLanguage("russian");
+  TCodeWindow main("Main");
+  new TvQtLocaliser(*main.Window);
+  EXPECT_EQ(main.Label->text(), "Надпись");
+  EXPECT_EQ(main.Window->windowTitle(), "Окно");
+  EXPECT_EQ(main.Combo->itemText(1), "Два");
+  EXPECT_EQ(main.Action->text(), "Quit");
+}
+
 TEST_F(QtLocaliserTest, AFontSetsTheFontOfTheObjectThatHoldsTheText) {
   WriteLang("russian",
             {{"Main", "label.text", "Надпись", 1},
