@@ -287,19 +287,23 @@ class TQtTextWalk {
     return now.constData() == before.constData() || now.contains(child);
   }
 
-  // Whether texts named `name`, at `slot`, are enabled and wanted.
+  // Whether texts named `name`, at `slot`, are enabled and wanted. The answer is kept while
+  // the name list stays as it is: a handler a setter calls may change the list mid-walk.
   bool Takes(TQtNameRules::TSlot slot, std::string_view name) {
-    return FRules.IsEnabled(FNames, slot) && IsWanted(slot, name);
-  }
-  bool Takes(std::string_view name) { return Takes(FRules.Slot(name), name); }
-
-  bool IsWanted(TQtNameRules::TSlot slot, std::string_view name) {
-    if (!FWanted) return true;
-    if (slot >= FWantedAnswers.size()) FWantedAnswers.resize(slot + 1, TAnswer::Unknown);
-    TAnswer& answer = FWantedAnswers[slot];
-    if (answer == TAnswer::Unknown) answer = FWanted(name) ? TAnswer::Yes : TAnswer::No;
+    const TStrings::TVersion version = FNames.Version();
+    if (version != FAnswersVersion) {
+      FAnswers.assign(FAnswers.size(), TAnswer::Unknown);
+      FAnswersVersion = version;
+    }
+    if (slot >= FAnswers.size()) FAnswers.resize(slot + 1, TAnswer::Unknown);
+    TAnswer& answer = FAnswers[slot];
+    if (answer == TAnswer::Unknown) {
+      const bool takes = FRules.IsEnabled(FNames, slot) && (!FWanted || FWanted(name));
+      answer = takes ? TAnswer::Yes : TAnswer::No;
+    }
     return answer == TAnswer::Yes;
   }
+  bool Takes(std::string_view name) { return Takes(FRules.Slot(name), name); }
 
   // Whether the object may hold a text the walk takes: a property of its class, items, or
   // dynamic properties.
@@ -549,7 +553,8 @@ class TQtTextWalk {
   const TStrings& FNames;
   const TQtTextVisitor& FVisitor;
   const TQtNameFilter& FWanted;
-  std::vector<TAnswer> FWantedAnswers;  // by name slot, for this walk
+  std::vector<TAnswer> FAnswers;       // by name slot, about the list at FAnswersVersion
+  TStrings::TVersion FAnswersVersion;  // none at first
   TQtNameRules& FRules;
   std::unordered_map<const QMetaObject*, TClassTexts>& FClasses;
   const std::array<TQtNameRules::TSlot, kItemRoles.size()>& FRoles;

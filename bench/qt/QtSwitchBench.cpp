@@ -107,21 +107,33 @@ void TimeEach(benchmark::State& state, Prepare prepare, Step step) {
   }
 }
 
+// One switch each way, each in a function of its own, so that a profiler can take it alone
+// (callgrind's --toggle-collect).
+[[gnu::noinline]] void SwitchTheQtWay(benchmark::State& state, const TBenchFormKind& kind,
+                                      TBenchForm& form, QTranslator& translator, bool russian) {
+  if (russian) {
+    if (!translator.load(kind.Qm)) state.SkipWithError("cannot load the .qm file");
+    QCoreApplication::installTranslator(&translator);
+  } else {
+    QCoreApplication::removeTranslator(&translator);
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+  form.Retranslate();
+  Paint(form.Window());
+}
+
+[[gnu::noinline]] void SwitchWithVessa(TBenchForm& form, bool russian) {
+  SetLanguage(russian ? "russian" : "english");
+  Paint(form.Window());
+}
+
 void QtSwitch(benchmark::State& state, const TBenchFormKind& kind) {
   std::unique_ptr<TBenchForm> form = ShownForm(kind);
   QTranslator translator;
   bool russian = false;
   for (auto _ : state) {
     russian = !russian;
-    if (russian) {
-      if (!translator.load(kind.Qm)) state.SkipWithError("cannot load the .qm file");
-      QCoreApplication::installTranslator(&translator);
-    } else {
-      QCoreApplication::removeTranslator(&translator);
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    form->Retranslate();
-    Paint(form->Window());
+    SwitchTheQtWay(state, kind, *form, translator, russian);
   }
   Check(state, *form, russian);
   QCoreApplication::removeTranslator(&translator);
@@ -134,8 +146,7 @@ void VessaSwitch(benchmark::State& state, const TBenchFormKind& kind) {
   bool russian = false;
   for (auto _ : state) {
     russian = !russian;
-    SetLanguage(russian ? "russian" : "english");
-    Paint(form->Window());
+    SwitchWithVessa(*form, russian);
   }
   Check(state, *form, russian);
 }
