@@ -122,7 +122,8 @@ class TWindowTexts {
   TWindowTexts(TvLangFile& file, std::string key) : FFile(file), FKey(std::move(key)) {}
 
   // Whether a text named `name` may have an entry: false only when none of the window's
-  // paths ends in that name.
+  // paths ends in that name. The walk asks once a name for a pass, so a name the file comes
+  // to hold for the window in the middle of a pass is taken up at the next.
   bool MayHold(std::string_view name) { return Current().Names.MayHold(name); }
   // The position in the identifier table of the text at `path`, or -1.
   int Find(std::string_view path) {
