@@ -203,8 +203,6 @@ TClassTexts::TKind KindOf(const QMetaObject& meta) {
   return TKind::Plain;
 }
 
-}  // namespace
-
 // What the walks of a thread keep: each class's text properties, found once through its
 // meta-object, with their names' slots in the enabled-name test, which follows the name list
 // as it is at each look. Meta-objects are keyed by address, which stays theirs while their
@@ -233,8 +231,6 @@ TClasses& ThreadClasses() {
   thread_local TClasses classes;
   return classes;
 }
-
-namespace {
 
 class TQtTextWalk {
  public:

@@ -107,8 +107,8 @@ void TimeEach(benchmark::State& state, Prepare prepare, Step step) {
   }
 }
 
-// One switch each way, each in a function of its own, so that a profiler can take it alone
-// (callgrind's --toggle-collect).
+// The timed steps, each in a function of its own, so that a profiler can take it alone
+// (scripts/bench-instructions counts their instructions with callgrind's --toggle-collect).
 [[gnu::noinline]] void SwitchTheQtWay(benchmark::State& state, const TBenchFormKind& kind,
                                       TBenchForm& form, QTranslator& translator, bool russian) {
   if (russian) {
@@ -126,6 +126,17 @@ void TimeEach(benchmark::State& state, Prepare prepare, Step step) {
   SetLanguage(russian ? "russian" : "english");
   Paint(form.Window());
 }
+
+[[gnu::noinline]] void FirstSwitchTheQtWay(benchmark::State& state, const TBenchFormKind& kind,
+                                           TBenchForm& form, QTranslator& translator) {
+  SwitchTheQtWay(state, kind, form, translator, true);
+}
+
+[[gnu::noinline]] void FirstSwitchWithVessa(TBenchForm& form) { SwitchWithVessa(form, true); }
+
+[[gnu::noinline]] void RetranslateOnce(TBenchForm& form) { form.Retranslate(); }
+
+[[gnu::noinline]] void AttachVessa(TBenchForm& form) { new TvQtLocaliser(form.Window()); }
 
 void QtSwitch(benchmark::State& state, const TBenchFormKind& kind) {
   std::unique_ptr<TBenchForm> form = ShownForm(kind);
@@ -156,11 +167,7 @@ void QtFirstSwitch(benchmark::State& state, const TBenchFormKind& kind) {
       state, [&] { return std::make_pair(ShownForm(kind), std::make_unique<QTranslator>()); },
       [&](auto& prepared) {
         auto& [form, translator] = prepared;
-        if (!translator->load(kind.Qm)) state.SkipWithError("cannot load the .qm file");
-        QCoreApplication::installTranslator(translator.get());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-        form->Retranslate();
-        Paint(form->Window());
+        FirstSwitchTheQtWay(state, kind, *form, *translator);
         Check(state, *form, true);
         QCoreApplication::removeTranslator(translator.get());
       });
@@ -185,8 +192,7 @@ void VessaFirstSwitch(benchmark::State& state, const TBenchFormKind& kind) {
   TimeEach(
       state, [&] { return std::make_unique<TLocalisedWindow>(kind); },
       [&](auto& window) {
-        SetLanguage("russian");
-        Paint(window->Form->Window());
+        FirstSwitchWithVessa(*window->Form);
         Check(state, *window->Form, true);
       });
 }
@@ -208,7 +214,7 @@ void QtRetranslate(benchmark::State& state, const TBenchFormKind& kind) {
         return form;
       },
       [&](auto& form) {
-        form->Retranslate();
+        RetranslateOnce(*form);
         Check(state, *form, true);
       });
   QCoreApplication::removeTranslator(&translator);
@@ -220,9 +226,17 @@ void VessaAttach(benchmark::State& state, const TBenchFormKind& kind) {
   TimeEach(
       state, [&] { return ShownForm(kind); },
       [&](auto& form) {
-        new TvQtLocaliser(form->Window());
+        AttachVessa(*form);
         Check(state, *form, true);
       });
+}
+
+// VESSA_BENCH_ITERATIONS, when set, fixes every benchmark's number of iterations, so that a
+// profiler's run knows how many steps it took.
+std::optional<int> FixedIterations() {
+  const int iterations = qEnvironmentVariableIntValue("VESSA_BENCH_ITERATIONS");
+  if (iterations <= 0) return std::nullopt;
+  return iterations;
 }
 
 void Register(const TBenchFormKind& kind, const std::filesystem::path& dir) {
@@ -242,12 +256,15 @@ void Register(const TBenchFormKind& kind, const std::filesystem::path& dir) {
                                         })
         ->Unit(benchmark::kMillisecond);
   };
-  for (const auto& [name, bench] : repeated) add(name, bench)->MeasureProcessCPUTime();
+  const std::optional<int> fixed = FixedIterations();
+  for (const auto& [name, bench] : repeated) {
+    benchmark::internal::Benchmark* registered = add(name, bench)->MeasureProcessCPUTime();
+    if (fixed) registered->Iterations(*fixed);
+  }
   // A window made for each measurement: few of them for the largest forms.
   for (const auto& [name, bench] : once) {
-    add(name, bench)
-        ->UseManualTime()
-        ->Iterations(std::string_view(kind.Name) == "Widgets10000" ? 3 : 15);
+    const int iterations = std::string_view(kind.Name) == "Widgets10000" ? 3 : 15;
+    add(name, bench)->UseManualTime()->Iterations(fixed.value_or(iterations));
   }
 }
 
