@@ -259,7 +259,8 @@ class TQtTextWalk {
     if (texts.IsDialog && !isWindow) return;
     // Most objects hold no wanted text: their names are not read.
     if (isWindow || MayHoldTexts(object, texts)) {
-      const std::string name = object.objectName().toStdString();
+      const QByteArray utf8 = object.objectName().toUtf8();
+      const std::string_view name(utf8.constData(), static_cast<std::size_t>(utf8.size()));
       if (isWindow || IsKeyedName(name)) {
         const std::string path = ObjectPath(isWindow, name);
         Properties(object, path, texts);
@@ -286,20 +287,26 @@ class TQtTextWalk {
   // Whether texts named `name`, at `slot`, are enabled and wanted. The answer is kept while
   // the name list stays as it is: a handler a setter calls may change the list mid-walk.
   bool Takes(TQtNameRules::TSlot slot, std::string_view name) {
+    // Asked for every property of every object: the kept answer is found inline.
+    if (slot < FAnswers.size() && FAnswers[slot] != TAnswer::Unknown &&
+        FNames.Version() == FAnswersVersion) {
+      return FAnswers[slot] == TAnswer::Yes;
+    }
+    return WorkOutTakes(slot, name);
+  }
+  bool Takes(std::string_view name) { return Takes(FRules.Slot(name), name); }
+
+  [[gnu::noinline]] bool WorkOutTakes(TQtNameRules::TSlot slot, std::string_view name) {
     const TStrings::TVersion version = FNames.Version();
     if (version != FAnswersVersion) {
       FAnswers.assign(FAnswers.size(), TAnswer::Unknown);
       FAnswersVersion = version;
     }
     if (slot >= FAnswers.size()) FAnswers.resize(slot + 1, TAnswer::Unknown);
-    TAnswer& answer = FAnswers[slot];
-    if (answer == TAnswer::Unknown) {
-      const bool takes = FRules.IsEnabled(FNames, slot) && (!FWanted || FWanted(name));
-      answer = takes ? TAnswer::Yes : TAnswer::No;
-    }
-    return answer == TAnswer::Yes;
+    const bool takes = FRules.IsEnabled(FNames, slot) && (!FWanted || FWanted(name));
+    FAnswers[slot] = takes ? TAnswer::Yes : TAnswer::No;
+    return takes;
   }
-  bool Takes(std::string_view name) { return Takes(FRules.Slot(name), name); }
 
   // Whether the object may hold a text the walk takes: a property of its class, items, or
   // dynamic properties.
@@ -335,7 +342,16 @@ class TQtTextWalk {
     }
   }
 
+  // Siblings are often of one class: the entry found last is tried first.
   const TClassTexts& ClassTexts(const QMetaObject& meta) {
+    if (&meta != FLastMeta) {
+      FLastTexts = &FindClassTexts(meta);
+      FLastMeta = &meta;
+    }
+    return *FLastTexts;
+  }
+
+  const TClassTexts& FindClassTexts(const QMetaObject& meta) {
     auto found = FClasses.find(&meta);
     if (found != FClasses.end() && found->second.ClassName == meta.className()) {
       return found->second;
@@ -344,7 +360,7 @@ class TQtTextWalk {
     texts.ClassName = meta.className();
     // A class's properties are its base class's, then its own: only its own are asked about.
     if (const QMetaObject* base = meta.superClass()) {
-      texts.Properties = ClassTexts(*base).Properties;
+      texts.Properties = FindClassTexts(*base).Properties;
     }
     for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
       const QMetaProperty property = meta.property(i);
@@ -554,6 +570,8 @@ class TQtTextWalk {
   TQtNameRules& FRules;
   std::unordered_map<const QMetaObject*, TClassTexts>& FClasses;
   const std::array<TQtNameRules::TSlot, kItemRoles.size()>& FRoles;
+  const QMetaObject* FLastMeta = nullptr;  // the class ClassTexts gave last, and its entry
+  const TClassTexts* FLastTexts = nullptr;
   QSet<const QAction*> FOutsideActions;
 };
 
