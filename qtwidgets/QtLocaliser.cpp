@@ -220,8 +220,7 @@ void TvQtLocaliser::Translate() {
       FWindow, *FPropNames,
       [&](const std::string& prefix, std::string_view name, const TQtText& text) {
         if (held != SharedLangFile) return;
-        path = prefix;
-        AppendPath(path, name);
+        JoinPathInto(path, prefix, name);
         const int position = texts.Find(path);
         if (position >= 0) {
           TranslateText(file, position, text);

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -113,15 +112,7 @@ bool TTextSite::IsEnabled() const {
   return !SkipStrings(FObj, FPath) && NameRules().IsEnabledName(*PropNamesList, FName);
 }
 
-void TTextSite::KeyInto(std::string& Key) const {
-  // Written in place, as JoinPath joins: a walk asks for a key per text.
-  const std::size_t dot = FPath.empty() ? 0 : 1;
-  Key.resize(FPath.size() + dot + FName.size());
-  char* out = Key.data();
-  std::memcpy(out, FPath.data(), FPath.size());
-  if (dot != 0) out[FPath.size()] = '.';
-  std::memcpy(out + FPath.size() + dot, FName.data(), FName.size());
-}
+void TTextSite::KeyInto(std::string& Key) const { JoinPathInto(Key, FPath, FName); }
 
 std::string TTextSite::Value() const {
   return FStrings != nullptr ? FStrings->Text() : GetStrProp(*FObj, *FPropInfo);

@@ -13,9 +13,18 @@ constexpr std::string_view kCollectionItem = "Item";
 }  // namespace
 
 std::string JoinPath(std::string_view Prefix, std::string_view Name) {
-  std::string path(Prefix);
-  AppendPath(path, Name);
+  std::string path;
+  JoinPathInto(path, Prefix, Name);
   return path;
+}
+
+void JoinPathInto(std::string& Out, std::string_view Prefix, std::string_view Name) {
+  // One resize and two copies: a walk joins a key for every text.
+  const std::size_t dot = Prefix.empty() ? 0 : 1;
+  Out.resize(Prefix.size() + dot + Name.size());
+  char* out = std::copy(Prefix.begin(), Prefix.end(), Out.data());
+  if (dot != 0) *out++ = '.';
+  std::copy(Name.begin(), Name.end(), out);
 }
 
 std::string CollectionItemName(int Index) {

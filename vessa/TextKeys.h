@@ -35,6 +35,9 @@ inline constexpr std::string_view kEnabledPrefix = "+";
 
 // Prefix and Name joined by "."; Name alone when Prefix is empty.
 std::string JoinPath(std::string_view Prefix, std::string_view Name);
+// JoinPath written into Out, whose buffer a caller reuses from key to key; Prefix and Name
+// must not view Out.
+void JoinPathInto(std::string& Out, std::string_view Prefix, std::string_view Name);
 // Appends Name to Path as JoinPath joins them.
 inline void AppendPath(std::string& Path, std::string_view Name) {
   if (!Path.empty()) Path += '.';
