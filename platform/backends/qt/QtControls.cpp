@@ -17,6 +17,7 @@
 #include "platform/backends/qt/QtFormWindow.h"
 #include "platform/backends/qt/QtGraphics.h"
 #include "platform/backends/qt/QtLabel.h"
+#include "platform/backends/qt/QtListItemSizes.h"
 #include "platform/backends/qt/QtPanel.h"
 #include "platform/backends/qt/QtUserAct.h"
 #include "platform/controls/Button.h"
@@ -254,6 +255,7 @@ void ApplyListBox(const TListBox& listBox, QListWidget& widget, TChange change,
 QWidget* CreateListBox(QWidget& parent, const TQtBackend& backend) {
   auto* widget = new QListWidget(&parent);
   widget->setSelectionMode(QAbstractItemView::SingleSelection);
+  widget->setItemDelegate(new TQtListItemSizes(*widget));
   KeepScrollBarFonts(*widget);
   QObject::connect(widget, &QListWidget::itemSelectionChanged, widget, [&backend, widget] {
     auto* listBox = ModelOf<TListBox>(backend, widget);
