@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QWidget>
 #include <string>
+#include <vector>
 
 #include "langfile/LangFileNameToPath.h"
 
@@ -39,18 +40,21 @@ std::optional<QLocale> LocaleForStem(std::string_view stem) {
 }  // namespace
 
 std::optional<QLocale> LocaleForLanguage(std::string_view name) {
-  // Every window's pass asks with the same name, and the search by name goes through every
-  // language Qt knows: the last answer is kept (per thread, as Qt's locales are used).
-  thread_local std::string lastStem;
-  thread_local std::optional<QLocale> lastLocale;
-  thread_local bool answered = false;
+  // Every window's pass asks, a program switches among a few languages, and the search by
+  // name goes through every language Qt knows: the answers are kept (per thread, as Qt's
+  // locales are used), a few at a time.
+  struct TAnswer {
+    std::string Stem;
+    std::optional<QLocale> Locale;
+  };
+  constexpr std::size_t kKept = 8;
+  thread_local std::vector<TAnswer> answers;
   const std::string_view stem = LanguageStem(name);
-  if (!answered || stem != lastStem) {
-    lastLocale = LocaleForStem(stem);
-    lastStem = stem;
-    answered = true;
+  for (const TAnswer& answer : answers) {
+    if (answer.Stem == stem) return answer.Locale;
   }
-  return lastLocale;
+  if (answers.size() == kKept) answers.erase(answers.begin());
+  return answers.emplace_back(TAnswer{std::string(stem), LocaleForStem(stem)}).Locale;
 }
 
 void ApplyLanguageLocale(std::string_view name, bool fileRead, QObject& window) {
