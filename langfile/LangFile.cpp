@@ -61,7 +61,7 @@ struct TvLangFile::TFiledIdent {
 };
 
 TvLangFile::TvLangFile(std::string_view languageName)
-    : TvLangFile(LangFileNameToPath(languageName), NoLoad) {
+    : TvLangFile(LangFileToRead(languageName), NoLoad) {
   // A derived class that loads differently constructs with NoLoad and calls Load itself, so
   // that its own Load runs.
   Load();

@@ -34,7 +34,7 @@ class TvLangFile : public TObject {
   struct TNoLoad {};
   static constexpr TNoLoad NoLoad{};
 
-  // Resolves `languageName` with LangFileNameToPath and loads the file, creating an empty
+  // Resolves `languageName` with LangFileToRead and loads the file, creating an empty
   // one when there is none. Raises "Cannot create file <path>: <reason>" when the file can be
   // neither opened nor created (the reason is why it could not be opened when it exists,
   // "held open by another program" while another opener holds it), "Not a language file or

@@ -1,6 +1,7 @@
 #include "langfile/LangFileNameToPath.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -53,6 +54,24 @@ std::string FindLangFileEntry(const std::string& directory, std::string_view fil
   return found ? chosen : lower;
 }
 
+// A language name's file: its directory (ending in a slash) and the file's name as written.
+struct TNamedFile {
+  std::string Directory;
+  std::string FileName;
+};
+
+TNamedFile NamedFile(std::string_view languageName) {
+  std::string path(languageName);
+  if (LangFileEndingAt(path, TEndingCase::Ignored) == std::string::npos) path += kLangFileEnding;
+  // Names stored by Windows builds separate directories with a backslash; here it means the
+  // same as a slash. A colon is an ordinary character on Linux (no drive letters), so
+  // "c:\lang\x" is the relative path "c:/lang/x.lng".
+  std::replace(path.begin(), path.end(), '\\', '/');
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return {CurrentDirectory() + "/", std::move(path)};
+  return {path.substr(0, slash + 1), path.substr(slash + 1)};
+}
+
 }  // namespace
 
 std::size_t LangFileEndingAt(std::string_view name, TEndingCase letterCase) {
@@ -73,18 +92,16 @@ std::string_view LanguageStem(std::string_view name) {
 }
 
 std::string LangFileNameToPath(std::string_view languageName) {
-  std::string path(languageName);
-  if (LangFileEndingAt(path, TEndingCase::Ignored) == std::string::npos) path += kLangFileEnding;
-  // Names stored by Windows builds separate directories with a backslash; here it means the
-  // same as a slash. A colon is an ordinary character on Linux (no drive letters), so
-  // "c:\lang\x" is the relative path "c:/lang/x.lng".
-  std::replace(path.begin(), path.end(), '\\', '/');
-  const std::size_t slash = path.rfind('/');
-  const std::string directory =
-      slash == std::string::npos ? CurrentDirectory() + "/" : path.substr(0, slash + 1);
-  const std::string_view fileName =
-      std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
-  return directory + FindLangFileEntry(directory, fileName);
+  const TNamedFile named = NamedFile(languageName);
+  return named.Directory + FindLangFileEntry(named.Directory, named.FileName);
+}
+
+std::string LangFileToRead(std::string_view languageName) {
+  const TNamedFile named = NamedFile(languageName);
+  std::string exact = named.Directory + named.FileName;
+  struct stat status {};
+  if (::lstat(exact.c_str(), &status) == 0) return exact;
+  return named.Directory + FindLangFileEntry(named.Directory, named.FileName);
 }
 
 std::vector<std::string> ListLanguageFiles(const std::string& directory) {

@@ -38,6 +38,12 @@ std::string_view LanguageStem(std::string_view name);
 // name in lower case, under which a new file is created. With "German.lng" in the current
 // directory, "german" and "GERMAN.LNG" give "<cwd>/German.lng"; with none, "<cwd>/german.lng".
 std::string LangFileNameToPath(std::string_view languageName);
+// The path of the language file to read for a language name: the name spelt as asked when
+// the directory has an entry that answers to it, else what LangFileNameToPath gives. A switch
+// reads its file without listing the directory when the name is spelt as the file is. The
+// file read is the same; on a file system that ignores letter case the path then keeps the
+// letter case asked for, which only a file that is written (LangFileNameToPath's) must not.
+std::string LangFileToRead(std::string_view languageName);
 
 // The languages whose files `directory` holds, in the file system's order: each entry (file
 // or directory) that is a language name followed by the ending, as written ("english.lng";

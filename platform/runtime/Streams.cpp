@@ -173,9 +173,13 @@ std::vector<std::uint8_t> THandleStream::ReadToEnd() {
 
 TByteBuffer THandleStream::ReadAll() {
   constexpr std::size_t kChunk = 64 * 1024;
-  struct stat status {};
-  const std::size_t expected =
-      ::fstat(FHandle, &status) == 0 && status.st_size > 0 ? status.st_size : 0;
+  std::int64_t size = -1;
+  if (FSizeAtOpen) {
+    size = *FSizeAtOpen;
+  } else if (struct stat status{}; ::fstat(FHandle, &status) == 0) {
+    size = status.st_size;
+  }
+  const std::size_t expected = size > 0 ? static_cast<std::size_t>(size) : 0;
   // One byte beyond the size the system gave, so the end is found in the first pass; the
   // byte left over holds the zero after the content.
   std::size_t capacity = expected + 1;
@@ -219,6 +223,7 @@ TFileStream::TFileStream(std::string path, TFileMode mode) : THandleStream(std::
   // flag there), so only a pipe needs it taken away.
   const bool regular = S_ISREG(status.st_mode);
   if (!regular) ::fcntl(FHandle, F_SETFL, ::fcntl(FHandle, F_GETFL) & ~O_NONBLOCK);
+  if (regular && mode != TFileMode::Create) FSizeAtOpen = status.st_size;
   if (!Lock(FHandle, mode == TFileMode::OpenRead)) Refuse(FHandle, FFileName, mode, kHeldOpen);
   // Emptied only once the lock is ours: a file that somebody holds is never truncated.
   if (mode == TFileMode::Create && ::ftruncate(FHandle, 0) != 0) {

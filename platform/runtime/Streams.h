@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,9 @@ class THandleStream : public TStream {
   std::string FFileName;
   int FHandle = -1;    // owned
   int FLastError = 0;  // errno of the last failed read or write
+  // The file's size when it was opened, if the opener asked the system; a first guess of
+  // how much ReadAll reads, which then needs not ask again.
+  std::optional<std::int64_t> FSizeAtOpen;
 };
 
 // How a TFileStream opens its file. An advisory lock (flock) is taken at open and held until

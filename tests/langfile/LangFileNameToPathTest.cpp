@@ -23,6 +23,8 @@ void ExpectPaths(std::initializer_list<TNameCase> cases) {
     std::string expected = c.Path;
     if (expected.starts_with("<cwd>/")) expected = cwd + expected.substr(5);
     EXPECT_EQ(LangFileNameToPath(c.Name), expected) << c.Name;
+    // On a file system that tells letter cases apart, a name spelt as its file is that file.
+    EXPECT_EQ(LangFileToRead(c.Name), expected) << c.Name;
   }
 }
 
