@@ -41,8 +41,8 @@ std::string LangFileNameToPath(std::string_view languageName);
 // The path of the language file to read for a language name: the name spelt as asked when
 // the directory has an entry that answers to it, else what LangFileNameToPath gives. A switch
 // reads its file without listing the directory when the name is spelt as the file is. The
-// file read is the same; on a file system that ignores letter case the path then keeps the
-// letter case asked for, which only a file that is written (LangFileNameToPath's) must not.
+// file read is the same either way; on a file system that ignores letter case the path then
+// keeps the letter case asked for, so a file that is written is named by LangFileNameToPath.
 std::string LangFileToRead(std::string_view languageName);
 
 // The languages whose files `directory` holds, in the file system's order: each entry (file

@@ -4,9 +4,9 @@
 // text it has measured.
 //
 // A list lays out its items whenever their texts or its font change, and measures each item
-// for it: the style shapes the item's text, most of the time a language switch takes in a
-// window of lists. A window switched back to a language it showed before shows the same texts
-// in the same font again, and the size kept for them is the style's answer of the first time.
+// for it: the style shapes the item's text, the largest part of a language switch in a window
+// of lists. A window switched back to a language it showed before shows the same texts in the
+// same font again, and the size kept for them is the style's answer of the first time.
 //
 // A list box's items hold a text alone, so an item's size follows from its text, the list's
 // font and the list's style; the sizes kept are let go when the style changes. An item that
