@@ -12,6 +12,7 @@
 #include "platform/backends/qt/QtFont.h"
 #include "platform/backends/qt/QtHandleLoop.h"
 #include "platform/classes/StringList.h"
+#include "platform/runtime/Text.h"
 #include "qtwidgets/QtLanguageLocale.h"
 #include "qtwidgets/QtTextKeys.h"
 #include "qtwidgets/QtTextWalk.h"
@@ -105,8 +106,7 @@ class TFiledNames {
     std::uint32_t hash = 2166136261u;
     for (const char c : name) {
       if (static_cast<unsigned char>(c) >= 0x80) return std::nullopt;
-      hash = (hash ^ static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c)) *
-             16777619u;
+      hash = (hash ^ static_cast<unsigned char>(AsciiLower(c))) * 16777619u;
     }
     return hash % kBits;
   }

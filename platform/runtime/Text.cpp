@@ -17,8 +17,6 @@ namespace {
 // Bytes that do not start a well-formed character sort after every code point, each as itself.
 constexpr UChar32 kFirstRawByte = 0x110000;
 
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c; }
-
 bool IsAscii(char c) { return (static_cast<unsigned char>(c) & 0x80) == 0; }
 
 // Reads the character at `i` and advances past it; an ill-formed byte is read alone.

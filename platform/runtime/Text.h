@@ -10,6 +10,12 @@
 
 namespace vessa {
 
+// `c` with A to Z lowered and every other byte as it is: the letter case that CompareText and
+// SameText ignore.
+constexpr char AsciiLower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
+}
+
 // The system's lower-casing of text: every letter, not only A to Z ("Русский" gives
 // "русский"). Bytes that are not valid UTF-8 pass through unchanged.
 std::string AnsiLowerCase(std::string_view text);
